@@ -62,8 +62,9 @@ Figure& Figure::Hair(Hairline line) {
         }
         return ring;
     };
-    std::vector<Points> rings{edge(0.88f), edge(1.09f), HeadRing(0.2f, line.underHat ? 0.98f : 1.06f)};
-    if (!line.underHat) rings.insert(rings.end(), {HeadRing(0.3f, 0.74f), HeadRing(0.345f, 0)});
+    std::vector<Points> rings{edge(0.88f), edge(1.09f), line.underHat ? HeadRing(0.17f, 1.02f) : HeadRing(0.2f, 1.06f)};
+    if (!line.underHat) rings.push_back(HeadRing(0.3f, 0.74f));
+    rings.push_back(HeadRing(line.underHat ? 0.29f : 0.345f, 0));
     return OnHead(Loft(rings, _build.hair, Ends::Open));
 }
 
@@ -81,6 +82,11 @@ Figure& Figure::OnTorso(Mesh part) {
     mesh.Add(part.Bind([this](Vec3 at) {
         return Binding{_rig.hips, _rig.chest, glm::smoothstep(0.66f, 0.98f, at.y)};
     }));
+    return *this;
+}
+
+Figure& Figure::OnBack(Mesh part) {
+    mesh.Add(part.Bind(_rig.chest));
     return *this;
 }
 
@@ -129,11 +135,11 @@ void Figure::AddTorso() {
 }
 
 void Figure::AddHead() {
-    const Mesh skull = Loft({HeadRing(-0.285f, 0.55f), HeadRing(-0.235f, 0.87f), HeadRing(-0.13f, 1),
-                             HeadRing(0.13f, 1), HeadRing(0.25f, 0.7f)},
+    const Mesh skull = Loft({HeadRing(-0.285f, 0.62f), HeadRing(-0.24f, 0.91f), HeadRing(-0.14f, 1), HeadRing(0.13f, 1),
+                             HeadRing(0.19f, 0.8f)},
                             _build.skin);
     const Colour flushed = Mix(_build.skin, kCoral, 0.22f);
-    Mesh pair = Ellipsoid({0.05f, 0.075f, 0.055f}, 5, 2, flushed).Move({0.315f, -0.04f, 0.03f});
+    Mesh pair = Extrude(Ellipse({0.058f, 0.068f}, 6), 0.05f, flushed).Rotate({0, 30, 0}).Move({0.32f, -0.045f, 0.03f});
     pair.Add(PressOnto(Polygon(Ellipse({0.036f, 0.03f}, 6), Mix(_build.skin, kCoral, 0.5f)).Move({0.215f, -0.09f, 0}),
                        skull));
     OnHead(skull).OnHead(pair.AddMirrorImage());
@@ -163,19 +169,19 @@ void Figure::AddArm(Side side) {
     const Rig::Limb& arm = _rig.arms[side];
     const Vec3 down = glm::normalize(kElbow - kShoulder);
     const Points path{kShoulder - down * 0.075f, kShoulder, kElbow - down * 0.09f, kElbow, kPalm - down * 0.05f};
-    const Mesh sleeve = Tube(path, {0.04f, 0.098f, 0.092f, 0.076f, 0.066f}, 6, _build.arm, Ends::Open);
+    const Mesh sleeve = Tube(path, {0.04f, 0.105f, 0.098f, 0.08f, 0.068f}, 6, _build.arm, Ends::Open);
     mesh.Add(Sided(side, sleeve).Bind(AcrossJoint(arm, On(side, kShoulder), On(side, kElbow))));
 
     const Colour colour = _build.gloves.value_or(_build.skin);
-    Mesh fist = Ellipsoid({0.094f, 0.1f, 0.1f}, 6, 4, colour);
+    Mesh fist = Ellipsoid({0.104f, 0.108f, 0.11f}, 6, 4, colour);
     fist.Add(Cone(0.045f, 0.09f, 3, colour).Rotate({100, -25, 0}).Move({-0.02f, 0.02f, 0.055f}));
     mesh.Add(Sided(side, fist.Rotate({0, 0, 25}).Move(kPalm)).Bind(arm.end));
 }
 
 void Figure::AddLeg(Side side) {
     const Rig::Limb& leg = _rig.legs[side];
-    const Points path{kHipJoint + kUp * 0.04f, kKnee + kUp * 0.09f, kKnee, kAnkle - kUp * 0.02f};
-    const Mesh trouser = Tube(path, {0.125f, 0.115f, 0.1f, 0.085f}, 6, _build.leg, Ends::Open);
+    const Points path{kHipJoint + Vec3(-0.015f, 0.05f, 0), kKnee + kUp * 0.09f, kKnee, kAnkle - kUp * 0.02f};
+    const Mesh trouser = Tube(path, {0.12f, 0.125f, 0.112f, 0.078f}, 6, _build.leg, Ends::Open);
     mesh.Add(Sided(side, trouser).Bind(AcrossJoint(leg, On(side, kHipJoint), On(side, kKnee))));
 
     const Outline sole{{0.06f, -0.11f}, {0.11f, 0.06f},  {0.07f, 0.21f},

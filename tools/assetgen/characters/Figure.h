@@ -23,7 +23,7 @@ struct Build {
 struct Hairline {
     float sides = 0.02f;
     float back = -0.17f;
-    bool underHat = false;  // The crown is left out.
+    bool underHat = false;  // The crown lies flat.
 };
 
 // One person being dressed: a skinned body to which hair, hats and trappings are added.
@@ -38,6 +38,8 @@ public:
 
     // These are modelled in the model's space.
     Figure& OnTorso(Mesh part);
+    // Keeps its shape when the torso twists.
+    Figure& OnBack(Mesh part);
     // Presses a flat shape on to the front of the torso.
     Figure& Badge(Mesh shape);
     // Hangs from the waist and swings with the legs.

@@ -60,7 +60,7 @@ Mesh Ball(float radius, Vec3 at, Colour colour) {
 
 Mesh Player(const Rig& rig) {
     constexpr Colour kHair = Hex(0x6B4226);
-    const Outline hat{{0.25f, 0.17f}, {0.46f, 0.11f}, {0.3f, 0.225f}, {0.285f, 0.28f}, {0.22f, 0.42f}, {0, 0.45f}};
+    const Outline hat{{0, 0.24f}, {0.46f, 0.11f}, {0.3f, 0.225f}, {0.285f, 0.28f}, {0.22f, 0.42f}, {0, 0.45f}};
     Mesh creel = Loft({RingAroundY(Ellipse({0.2f, 0.11f}, 4), {0, 0.76f, -0.26f}),
                        RingAroundY(Ellipse({0.25f, 0.14f}, 4), {0, 0.98f, -0.26f}),
                        RingAroundY(Ellipse({0.22f, 0.11f}, 4), {0, 1.07f, -0.23f})},
@@ -80,18 +80,20 @@ Mesh Player(const Rig& rig) {
                  .Scale({1.06f, 1, 1})
                  .Rotate({-9, 0, 0})
                  .Move({0, 0, 0.02f}))
-        .OnTorso(creel.Add(Neckband(kCream)))
+        .OnTorso(Neckband(kCream))
+        .OnBack(creel)
         .Badge(Polygon({{-0.09f, 1.12f}, {0, 1.0f}, {0.09f, 1.12f}}, kCream).Move(kForward * 0.008f))
         .mesh;
 }
 
 Mesh Harbourmaster(const Rig& rig) {
     constexpr Colour kSnow = Hex(0xF2F2F0);
-    Mesh cap = Lathe({{0.325f, 0.14f}, {0.325f, 0.23f}, {0.4f, 0.33f}, {0, 0.41f}}, 10, {kSerge, kWhite});
+    Mesh cap =
+        Lathe({{0, 0.2f}, {0.345f, 0.14f}, {0.335f, 0.23f}, {0.4f, 0.33f}, {0, 0.41f}}, 10, {kNavy, kSerge, kWhite});
     cap.Add(Extrude({{-0.24f, 0}, {-0.15f, 0.2f}, {0.15f, 0.2f}, {0.24f, 0}}, 0.025f, kNavy)
                 .Rotate({98, 0, 0})
                 .Move({0, 0.18f, 0.22f}));
-    cap.Add(Polygon(Ellipse(Vec2(0.055f), 6), kSun).Rotate({22, 0, 0}).Move({0, 0.25f, 0.345f}));
+    cap.Add(Polygon(Ellipse(Vec2(0.055f), 6), kSun).Rotate({22, 0, 0}).Move({0, 0.25f, 0.352f}));
     const Outline whiskers{{0, -0.2f},      {0.1f, -0.17f},  {0.14f, -0.11f}, {0.3f, -0.07f},
                            {0.27f, -0.26f}, {0.13f, -0.37f}, {0, -0.41f}};
     Mesh beard =
@@ -152,8 +154,8 @@ Mesh TackleSeller(const Rig& rig) {
     constexpr Colour kKhaki = Hex(0xC9A566);
     constexpr Colour kGrizzled = Hex(0x5C5252);
     const Bands vest{kCream, kOlive};
-    Mesh hat = Lathe({{0.28f, 0.17f}, {0.42f, 0.12f}, {0.32f, 0.22f}, {0.275f, 0.38f}, {0, 0.4f}}, 9,
-                     {kKhaki, kKhaki, kOlive});
+    Mesh hat =
+        Lathe({{0, 0.24f}, {0.42f, 0.12f}, {0.32f, 0.22f}, {0.275f, 0.38f}, {0, 0.4f}}, 9, {kKhaki, kKhaki, kOlive});
     hat.Add(FishEmblem(kCoral).Rotate({-16, 0, 15}).Move({0, 0.3f, 0.305f}));
     const Outline moustache{{0, -0.08f}, {0.08f, -0.078f}, {0.15f, -0.145f}, {0, -0.118f}};
     return Figure(rig, {kTanSkin,
@@ -207,7 +209,7 @@ Mesh Rival(const Rig& rig) {
     Mesh shades = Polygon(lens, kNavy)
                       .Add(Polygon({{0.1f, -0.05f}, {0.125f, -0.05f}, {0.17f, 0.035f}, {0.145f, 0.035f}}, kLagoon)
                                .Move(kForward * 0.004f));
-    const Mesh collar = Lathe({{0.2f, 1.13f}, {0.36f, 1.3f}}, 8, Hex(0xDC2F4B)).RemoveIf([](const Triangle& face) {
+    const Mesh collar = Lathe({{0.23f, 1.11f}, {0.41f, 1.27f}}, 8, Hex(0xDC2F4B)).RemoveIf([](const Triangle& face) {
         return face.Centre().z > 0.12f;
     });
     return Figure(rig, {.skin = kWarmSkin,
@@ -251,7 +253,7 @@ Mesh Beachgoer(const Rig& rig) {
     constexpr Colour kShorts = Hex(0xFF9A3C);
     Mesh cap = Loft({Figure::HeadRing(0.15f, 1.12f), Figure::HeadRing(0.28f, 0.98f), Figure::HeadRing(0.36f, 0.6f),
                      Figure::HeadRing(0.38f, 0)},
-                    kDeep, Ends::Open);
+                    kDeep);
     cap.Add(Extrude({{-0.22f, 0}, {-0.15f, 0.26f}, {0.15f, 0.26f}, {0.22f, 0}}, 0.025f, kWhite)
                 .Rotate({-85, -35, 0})
                 .Move({0.13f, 0.17f, -0.2f}));
@@ -260,7 +262,7 @@ Mesh Beachgoer(const Rig& rig) {
                         .hair = kBlackHair,
                         .torso = {kShorts, kGrass, kGrass, kWhite, kGrass, {kBrownSkin, kGrass}},
                         .arm = kBrownSkin,
-                        .leg = {kShorts, kWhite, kBrownSkin},
+                        .leg = {kShorts, kShorts, kBrownSkin},
                         .shoes = kBrownSkin,
                         .belly = 0.88f})
         .Hair({.back = -0.1f, .underHat = true})
@@ -268,7 +270,7 @@ Mesh Beachgoer(const Rig& rig) {
             {{-0.13f, 0.2f}, {-0.1f, 0.12f}, {-0.04f, 0.15f}, {0, 0.1f}, {0.05f, 0.15f}, {0.1f, 0.12f}, {0.13f, 0.2f}},
             kBlackHair))
         .Hat(cap)
-        .OnTorso(Torus(0.285f, 0.075f, 8, 4, segments).Scale({1, 1, 0.88f}).Move(kUp * 0.7f))
+        .OnTorso(Torus(0.3f, 0.095f, 8, 6, segments).Scale({1, 1, 0.92f}).Move(kUp * 0.73f))
         .mesh;
 }
 

@@ -38,7 +38,7 @@ void SetBothHands(Stance& stance, Vec3 right, Hand::Space space = Carried) {
 
 Stance Breathing(float phase) {
     const float breath = Wave(2 * phase);
-    Stance stance{.shift = {0.018f * Wave(phase), -0.022f + 0.012f * breath, 0},
+    Stance stance{.shift = {0.018f * Wave(phase), -0.012f + 0.008f * breath, 0},
                   .hips = {0, 0, 2 * Wave(phase)},
                   .chest = {-2 * breath, 0, -3 * Wave(phase)},
                   .head = {-2 + 2 * Wave(2 * phase - 0.15f), 0, 2 * Wave(phase - 0.1f)},
@@ -58,7 +58,7 @@ Stance Idle(float phase) {
 // In every gait the left foot lands at phase 0.25 and the right at 0.75.
 Stance Walk(float phase) {
     const float stride = Wave(phase);
-    Stance stance{.shift = {0.02f * Cosine(phase), -0.035f + 0.025f * Cosine(2 * phase), 0},
+    Stance stance{.shift = {0.02f * Cosine(phase), -0.025f + 0.025f * Cosine(2 * phase), 0},
                   .hips = {3, 8 * stride, 0},
                   .chest = {0, -15 * stride, 2 * Cosine(phase)},
                   .head = {-3 + 2 * Wave(2 * phase), 6 * stride, 0}};
@@ -152,9 +152,9 @@ Stance Swim(float phase) {
 constexpr Vec3 kCarryHand{0.42f, 0.84f, 0.25f};
 constexpr Vec3 kCarryAngles{-56, 14, 0};
 constexpr Vec3 kWaitHand{0.16f, 0.95f, 0.29f};
-constexpr Vec3 kWaitAngles{-36, 8, 0};
-constexpr Vec3 kStrainHand{0.17f, 0.95f, 0.15f};
-constexpr Vec3 kStrainAngles{-48, 14, 0};
+constexpr Vec3 kWaitAngles{-36, 16, 0};
+constexpr Vec3 kStrainHand{0.2f, 0.92f, 0.12f};
+constexpr Vec3 kStrainAngles{-52, 26, 0};
 
 Stance WithRod(Stance stance, Vec3 hand, Vec3 angles) {
     stance.hands[kRightSide] = {hand, Steady};
@@ -174,6 +174,7 @@ void Brace(Stance& stance, float amount) {
     stance.hips.y += 14 * amount;
     stance.chest.y += 14 * amount;
     stance.head.y -= 24 * amount;
+    stance.leftShoulderRoll = amount;
 }
 
 Stance RodIdle(float phase) {
@@ -241,9 +242,9 @@ Stance Cast(float phase) {
 Stance Fight(float phase, float heave, float drag) {
     const float tremble = Wave(8 * phase);
     Stance stance{.shift = {0.07f * drag, -0.08f - 0.03f * heave, -0.05f - 0.06f * heave},
-                  .hips = {-8 - 8 * heave, 0, -5 * drag},
-                  .chest = {4 - 7 * heave + tremble, 10 * drag + 6, -7 * drag},
-                  .head = {4 + 6 * heave, -4 * drag, 6 * drag + 1.5f * tremble},
+                  .hips = {-12 - 9 * heave, 0, -5 * drag},
+                  .chest = {4 - 7 * heave + tremble, 10 * drag + 14, -7 * drag},
+                  .head = {4 + 6 * heave, -4 * drag - 6, 6 * drag + 1.5f * tremble},
                   .face = {.eyes = 0.7f - 0.3f * heave, .mouth = -1.1f, .scowl = 22}};
     Brace(stance, 1.25f);
     stance.feet[kLeftSide].pitch = -18;
@@ -293,8 +294,8 @@ Stance Slump(float phase) {
     stance.feet[kLeftSide].pitch = -30 * shock;
     stance.shift += Vec3(0, -0.06f * sag, -0.12f * shock - 0.04f * sag);
     stance.hips.x += 8 * sag - 16 * shock;
-    stance.chest.x += 15 * sag - 6 * shock;
-    stance.head += Vec3(9 * sag - 6 * shock, 20 * Wave(5 * phase) * Swell(phase, 0.32f, 0.86f), 0);
+    stance.chest.x += 12 * sag - 6 * shock;
+    stance.head += Vec3(-2 * sag - 6 * shock, 20 * Wave(5 * phase) * Swell(phase, 0.32f, 0.86f), 0);
     stance.hatLift = 0.14f * Swell(phase, 0, 0.22f);
     stance.face = {.eyes = 1 + 0.3f * shock - 0.45f * sag,
                    .mouth = Curve<>{{0, -1.1f}, {0.1f, -2}, {0.3f, -0.8f}, {0.85f, -0.8f}, {1, 1}}(phase),
@@ -322,7 +323,7 @@ Stance Hoisting(Stance stance) {
     stance.face.mouth = 2;
     stance.head.x -= 10;
     stance.armGrowth = 0.45f;
-    SetBothHands(stance, kBigFish + Vec3(0.5f, -0.36f, 0.04f), Steady);
+    SetBothHands(stance, kBigFish + Vec3(0.52f, -0.36f, 0.08f), Steady);
     return stance;
 }
 

@@ -69,7 +69,7 @@ void Rig::PoseArm(const Stance& stance, Side side, Pose& pose) const {
     const Limb& arm = arms[side];
     pose[arm.upper].scale = Vec3(1 + stance.armGrowth);
     pose[arm.upper].position += On(side, {0.12f, 0.12f, 0}) * stance.armGrowth;
-    pose[arm.end].scale = 1.0f / pose[arm.upper].scale;
+    if (side == kLeftSide) pose[arm.upper].position += Vec3(0.03f, 0, 0.09f) * stance.leftShoulderRoll;
 
     Vec3 target = stance.hands[side].place;
     if (stance.hands[side].space == Hand::Space::Carried) {
@@ -80,7 +80,10 @@ void Rig::PoseArm(const Stance& stance, Side side, Pose& pose) const {
         if (distance > kArmLength) throw std::logic_error(fmt::format("the crank is {:.2f} m away", distance));
     }
     Reach(arm, target, Orientation(chest, pose) * On(side, {0.7f, -0.45f, -0.55f}), -kForward, pose);
-    if (side == kRightSide && stance.rod) Orient(arm.end, Euler(*stance.rod), pose);
+    if (side == kRightSide && stance.rod) {
+        Orient(arm.end, Euler(*stance.rod), pose);
+        pose[arm.end].scale /= pose[arm.upper].scale;  // The rod must not grow with the arm.
+    }
 }
 
 void Rig::PoseLeg(const Stance& stance, Side side, Pose& pose) const {

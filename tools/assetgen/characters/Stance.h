@@ -47,6 +47,8 @@ struct Stance {
     std::array<Foot, 2> feet{Foot{{-0.15f, 0.12f, 0}}, Foot{{0.15f, 0.12f, 0}}};
     // Arms this short only get over a head this big by growing.
     float armGrowth = 0;
+    // How far the left shoulder rolls forwards, to reach across the chest.
+    float leftShoulderRoll = 0;
     // The angles of the rod in the model's space, when the right hand holds one.
     std::optional<Vec3> rod;
 };

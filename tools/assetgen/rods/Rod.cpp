@@ -9,7 +9,7 @@ namespace {
 constexpr int kJoints = 5;
 constexpr float kRestBend = 6;
 constexpr float kWaitingBend = 16;
-constexpr float kFightingBend = 78;
+constexpr float kFightingBend = 88;
 
 // Lays a shape that was made round the y axis across the rod, its top to the left.
 Mesh Crosswise(Mesh mesh, Vec3 at) {
@@ -88,7 +88,7 @@ void Rod::AddClips() {
                     {1.2f, kRestBend}});
     addBend("ReelHook", kLandSeconds,
             Curve<>{{0, kFightingBend},
-                    {0.16f, 115},
+                    {0.16f, 125},
                     {0.38f, -38},
                     {0.54f, 30},
                     {0.72f, -10},
@@ -132,7 +132,7 @@ Mesh Rod::Handle() const {
 
 Mesh Rod::Guides() const {
     Mesh guides;
-    for (float share : {0.42f, 0.68f, 0.9f}) {
+    for (float share : {0.45f, 0.8f}) {
         const float radius = glm::mix(0.052f, 0.03f, share);
         guides.Add(
             Crosswise(Lathe({{radius, 0}, {radius * 0.5f, 0}}, 4, _design.trim).Rotate({0, 45, 0}).AddBackFaces(),

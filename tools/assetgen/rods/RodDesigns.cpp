@@ -112,10 +112,10 @@ Mesh MoonAndStars(const Shaft& shaft) {
 
 Mesh CloverAndEmeralds(const Shaft& shaft) {
     constexpr Colour kEmerald = Hex(0x2FC46B);
-    const Outline heart{{0, 0}, {0.085f, -0.07f}, {0.14f, -0.04f}, {0.115f, 0}, {0.14f, 0.04f}, {0.085f, 0.07f}};
-    Mesh mesh = Gem(kButt, 0.08f, kEmerald).Add(Gem(shaft.At(1), 0.04f, kSun));
+    const Outline heart{{0, 0}, {0.125f, -0.072f}, {0.185f, -0.048f}, {0.16f, 0}, {0.185f, 0.048f}, {0.125f, 0.072f}};
+    Mesh mesh = Gem(kButt, 0.08f, kEmerald);
     for (float degrees : {45, 135, 225, 315}) {
-        mesh.Add(Plate(heart, Vec3(0), kEmerald, 0.07f).Rotate({degrees, 0, 0}).Move(shaft.At(0.24f)));
+        mesh.Add(Plate(heart, Vec3(0), kEmerald, 0.075f).Rotate({degrees, 0, 0}).Move(shaft.At(0.24f)));
     }
     return mesh.Add(Tube({shaft.At(0.24f) - kRight * 0.045f, shaft.At(0.24f) + kRight * 0.045f}, {0.035f}, 5, kSun));
 }
