@@ -1,0 +1,56 @@
+#include "host/Engine.h"
+
+#include "host/HostTypes.h"
+#include "host/core/Screen.h"
+#include "host/scene/Application.h"
+#include "host/scene/Scene.h"
+#include "host/scene/World.h"
+
+namespace host {
+
+Engine::Engine(const EngineOptions& options) {
+    for (const auto& folder : options.contentFolders) Assets::AddRoot(folder);
+    RegisterHostTypes();
+    Random() = RandomGenerator(options.seed);
+    Screen::Resize(options.size);
+}
+
+Engine::~Engine() {
+    Application::AnnounceQuit();
+    World::Get().DestroyEverything();
+}
+
+void Engine::RunFrame(double realSeconds) {
+    if (!Application::IsPaused()) Time::BeginFrame(realSeconds);
+    TakeInput();
+    if (Application::IsPaused()) return;
+
+    World::Get().RunFirstFrames();
+    StepPhysics();
+    Update();
+    Present();
+    Routines::Resume(RoutinePhase::EndOfFrame);
+    World::Get().FinishDestruction();
+}
+
+// Input, pointer events and finished requests.
+void Engine::TakeInput() {}
+
+void Engine::StepPhysics() {
+    while (Time::NextPhysicsStep()) {
+        World::Get().RunPhysicsStep();
+        Routines::Resume(RoutinePhase::PhysicsStep);
+    }
+}
+
+void Engine::Update() {
+    World::Get().RunFrame();
+    Routines::Resume(RoutinePhase::Frame);
+
+    World::Get().RunLateFrame();
+}
+
+// Layout, sound and drawing.
+void Engine::Present() {}
+
+}  // namespace host

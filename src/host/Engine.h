@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "host/core/Math.h"
+
+namespace host {
+
+enum class Display {
+    None,       // Nothing is drawn. The game is the same.
+    Offscreen,  // Frames are drawn on request, for screenshots; no display is needed.
+    Window,
+};
+
+struct EngineOptions {
+    // Later folders hide the files of earlier ones.
+    std::vector<std::filesystem::path> contentFolders;
+    std::filesystem::path dataFolder;
+    uint64_t seed = 0;
+
+    Display display = Display::None;
+    Vec2i size{1280, 720};
+    bool fullscreen = false;
+};
+
+// Starts the host's systems, runs their steps in the order of a frame, and shuts them down. There is one to a process.
+class Engine {
+public:
+    // Raises an Error, with a line fit for the player, if something that the options ask for is missing.
+    explicit Engine(const EngineOptions& options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    // Quits the game: every component hears OnQuit and is then destroyed.
+    ~Engine();
+
+    // Runs one frame that stands for this much real time. Does nothing but take input during a pause.
+    void RunFrame(double realSeconds);
+
+private:
+    void TakeInput();
+    void StepPhysics();
+    void Update();
+    void Present();
+};
+
+}  // namespace host
