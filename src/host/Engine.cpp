@@ -2,6 +2,7 @@
 
 #include "host/HostTypes.h"
 #include "host/core/Screen.h"
+#include "host/render/Window.h"
 #include "host/scene/Application.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
@@ -13,6 +14,7 @@ Engine::Engine(const EngineOptions& options) {
     RegisterHostTypes();
     Random() = RandomGenerator(options.seed);
     Screen::Resize(options.size);
+    if (options.display != Display::None) _window = std::make_unique<Window>(options);
 }
 
 Engine::~Engine() {
@@ -22,6 +24,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double realSeconds) {
     if (!Application::IsPaused()) Time::BeginFrame(realSeconds);
+    if (_window) _window->SyncScreen();
     TakeInput();
     if (Application::IsPaused()) return;
 

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "host/core/Math.h"
 
 namespace host {
+
+class Window;
 
 enum class Display {
     None,       // Nothing is drawn. The game is the same.
@@ -43,6 +46,8 @@ private:
     void StepPhysics();
     void Update();
     void Present();
+
+    std::unique_ptr<Window> _window;
 };
 
 }  // namespace host

@@ -1,0 +1,117 @@
+#include "host/render/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "host/content/Project.h"
+#include "host/core/Screen.h"
+
+namespace host {
+namespace {
+
+constexpr int kGpuSamples = 4;
+constexpr Vec2i kSmallestSize{480, 270};
+
+bool g_hasContext = false;
+
+// With no display to be found, SDL settles for one of these.
+bool IsInvisibleDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "SwiftShader"},
+                               [name](const char* word) { return name.find(word) != std::string_view::npos; });
+}
+
+void AskForContext(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+}  // namespace
+
+struct Window::Native {
+    Native() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display: {}", SDL_GetError());
+    }
+
+    ~Native() {
+        Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open(const EngineOptions& options, int samples) {
+        Close();
+        AskForContext(samples);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+        if (options.fullscreen && options.display == Display::Window) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(Project::Get().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.size.x, options.size.y, flags);
+        if (window) context = SDL_GL_CreateContext(window);
+        g_hasContext = context != nullptr;
+        return g_hasContext;
+    }
+
+    void Close() {
+        g_hasContext = false;
+        if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+        if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+bool Window::HasContext() {
+    return g_hasContext;
+}
+
+Window::Window(const EngineOptions& options) : _isOffscreen(options.display == Display::Offscreen) {
+    if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    _native = std::make_unique<Native>();
+    if (!_isOffscreen && IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+        throw Error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
+
+    // Only a context can tell whether there is a GPU, and multisampling is too slow without one.
+    bool isOpen = _native->Open(options, 0);
+    if (isOpen && !_isOffscreen && !IsSoftwareRenderer()) {
+        isOpen = _native->Open(options, kGpuSamples) || _native->Open(options, 0);
+    }
+    if (!isOpen) throw Error("cannot start OpenGL ES 3.0: {}", SDL_GetError());
+    if (_isOffscreen) return;
+
+    const Vec2i smallest = glm::min(kSmallestSize, options.size);
+    SDL_SetWindowMinimumSize(_native->window, smallest.x, smallest.y);
+    SDL_GL_SetSwapInterval(1);
+    SDL_ShowWindow(_native->window);
+    SyncScreen();
+}
+
+Window::~Window() = default;
+
+void Window::SyncScreen() {
+    if (_isOffscreen) return;
+    Vec2i size;
+    SDL_GetWindowSize(_native->window, &size.x, &size.y);
+    if (size != Screen::Size()) Screen::Resize(size);
+}
+
+void Window::Swap() {
+    if (_isOffscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(_native->window);
+    }
+}
+
+}  // namespace host
