@@ -1,0 +1,161 @@
+#include "assetgen/world/Export.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+
+#include "assetgen/world/Fittings.h"
+
+namespace assetgen {
+namespace {
+
+constexpr char kHeading[] = "# Written by tools/assetgen/world.\n";
+constexpr char kSeabedDistrict[] = "Seabed";
+// Stand-ins appear a little before their district goes, so that there is never a gap.
+constexpr float kDistrictReach = 135;
+constexpr float kStandInsFrom = 115;
+constexpr float kSeabedReach = 45;
+
+void WriteText(const std::string& text, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    if (!(std::ofstream(file) << kHeading << text << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string Yaml(Vec3 vector) {
+    return fmt::format("[{:.2f}, {:.2f}, {:.2f}]", vector.x, vector.y, vector.z);
+}
+
+std::string Pose(Vec3 position, float yaw) {
+    return fmt::format("position: {}, rotation: [0, {:.1f}, 0]", Yaml(position), yaw);
+}
+
+std::string Instance(const Placement& placement) {
+    return fmt::format("{{template: templates/world/props/{}.yaml, {}, scale: {:.2f}}}", placement.prop.name,
+                       Pose(placement.position, placement.yaw), placement.scale);
+}
+
+std::string DistrictOf(const Island& island, const Placement& placement) {
+    if (placement.position.y < -1.5f) return kSeabedDistrict;
+    const Vec2 middle = Flat(placement.PlacedMesh().Measure().Centre());
+    return std::ranges::min(island.districts, {},
+                            [&](const District& district) { return glm::distance(district.centre, middle); })
+        .name;
+}
+
+bool IsDry(const Triangle& facet) {
+    return std::ranges::all_of(facet.corners, [](const Vertex& corner) { return corner.position.y > 0; });
+}
+
+bool IsSunk(const Triangle& facet) {
+    return std::ranges::all_of(facet.corners, [](const Vertex& corner) { return corner.position.y < 0.01f; });
+}
+
+// Floats on a rope, and a wall from the sea floor to well above a leap.
+void AddBarrier(float radius, Model& model) {
+    constexpr int kFloats = 48;
+    Mesh floats;
+    for (Vec2 at : Ellipse(Vec2(radius), kFloats)) floats.Add(BarrierFloat().mesh.Move(Raised(at, 0)));
+    floats.Add(Lathe({{radius, 0.3f}, {radius, 0.45f}}, kFloats, kSun).Material(kFoliage));
+    model.AddMesh("BarrierFloats", floats);
+    model.AddMesh("BarrierWall", Lathe({{radius, kSeaFloor - 2}, {radius, 20}}, kFloats, kWhite));
+}
+
+Model GroundModel(const Island& island) {
+    const Mesh& ground = island.terrain.Ground();
+    Model model;
+    model.AddMesh("Whole", ground);
+    model.AddMesh("Land", Mesh(ground).RemoveIf(std::not_fn(IsDry)));
+    model.AddMesh("Shallows", Mesh(ground).RemoveIf(IsDry));
+    model.AddMesh("FarLand", island.terrain.Facets(island.farCoarseness).RemoveIf(IsSunk).Move({0, -0.2f, 0}));
+    if (!island.lava.triangles.empty()) model.AddMesh("Lava", island.lava);
+    if (island.barrierRadius > 0) AddBarrier(island.barrierRadius, model);
+    return model;
+}
+
+std::string GroundYaml(const Island& island) {
+    return fmt::format(R"(  - name: Ground
+    components:
+      MeshRenderer: {{mesh: "{0}#Land", material: {1}, drawDistance: 150}}
+      MeshCollider: {{mesh: "{0}#Whole"}}
+  - name: Shallows
+    layer: Seabed
+    components:
+      MeshRenderer: {{mesh: "{0}#Shallows", material: {1}, drawDistance: 115}}
+  - name: FarGround
+    components:
+      MeshRenderer: {{mesh: "{0}#FarLand", material: {1}, hideWithin: 135}}
+)",
+                       fmt::format("models/world/{}.glb", island.name),
+                       fmt::format("materials/world/ground{}.yaml", island.name));
+}
+
+std::string SceneryYaml(const Island& island, const std::filesystem::path& output) {
+    std::map<std::string, std::vector<const Placement*>> districts;
+    std::string yaml;
+    for (const Placement& placement : island.placements) {
+        if (placement.isLandmark) {
+            yaml += fmt::format("  - {}\n", Instance(placement));
+        } else {
+            districts[DistrictOf(island, placement)].push_back(&placement);
+        }
+    }
+
+    Model standIns;
+    std::string hidden;
+    yaml += "  - name: Districts\n    children:\n";
+    for (const auto& [name, placements] : districts) {
+        const bool isSeabed = name == kSeabedDistrict;
+        yaml += fmt::format("      - name: {}\n        template: templates/world/{}District.yaml\n", name,
+                            isSeabed ? "Seabed" : "");
+        yaml += fmt::format("        components: {{MeshRenderer: {{drawDistance: {}}}}}\n        children:\n",
+                            isSeabed ? kSeabedReach : kDistrictReach);
+        Mesh far;
+        for (const Placement* placement : placements) {
+            yaml += fmt::format("          - {}\n", Instance(*placement));
+            far.Add(Mesh(placement->prop.standIn).Apply(placement->Matrix()));
+        }
+        if (far.triangles.empty()) continue;
+        standIns.AddMesh(name, far);
+        hidden += fmt::format("      {}: {{components: {{MeshRenderer: {{hideWithin: {}}}}}}}\n", name, kStandInsFrom);
+    }
+    const std::string standInPath = fmt::format("models/world/{}StandIns.glb", island.name);
+    WriteGlb(standIns, output / standInPath);
+    return yaml + fmt::format("  - name: StandIns\n    template: {}\n    overrides:\n{}", standInPath, hidden);
+}
+
+std::string MarkersYaml(const Island& island) {
+    std::map<std::string, std::string> groups;
+    for (const Marker& marker : island.markers) {
+        groups[marker.group] +=
+            fmt::format("      - {{name: {}, {}}}\n", marker.name, Pose(marker.position, marker.yaw));
+    }
+    std::string yaml;
+    for (const auto& [name, lines] : groups) yaml += fmt::format("  - name: {}\n    children:\n{}", name, lines);
+    return yaml;
+}
+
+}  // namespace
+
+void ExportProp(const Prop& prop, const std::filesystem::path& output) {
+    const std::string model = fmt::format("models/world/props/{}.glb", prop.name);
+    WriteGlb(Model("Model", prop.mesh), output / model);
+    std::string yaml =
+        fmt::format("name: {}\ntemplate: {}\n{}", prop.name, model, prop.solids.empty() ? "" : "children:\n");
+    for (const Solid& solid : prop.solids) {
+        yaml +=
+            fmt::format("  - {{name: Solid, position: {}, rotation: {}, components: {{BoxCollider: {{size: {}}}}}}}\n",
+                        Yaml(solid.centre), Yaml({solid.pitch, 0, 0}), Yaml(solid.size));
+    }
+    WriteText(yaml, output / fmt::format("templates/world/props/{}.yaml", prop.name));
+}
+
+void ExportIsland(const Island& island, const std::filesystem::path& output) {
+    WriteGlb(GroundModel(island), output / fmt::format("models/world/{}.glb", island.name));
+    WriteText(fmt::format("name: {}\nposition: {}\nchildren:\n{}{}{}", island.name, Yaml(island.origin),
+                          GroundYaml(island), SceneryYaml(island, output), MarkersYaml(island)),
+              output / fmt::format("templates/world/layouts/{}.yaml", island.name));
+}
+
+}  // namespace assetgen

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "assetgen/world/Prop.h"
+
+// The small things that people leave about a harbour.
+namespace assetgen {
+
+// What a sign shows: flat, about a metre across, and facing +z.
+Mesh FishPictogram(Colour colour);
+Mesh HookPictogram();
+Mesh BoatPictogram();
+
+Prop Signpost(std::string name, const Mesh& pictogram);
+Prop Lamp();
+Prop Torch();
+Prop Fence();  // kFenceLength long, along x.
+Prop Crates();
+Prop Barrel();
+Prop NetRack();
+Prop Bench();
+Prop Parasol(std::string name, Colour stripes);
+Prop Bunting();  // Spans 12 m along x.
+Prop Well();
+Prop Dinghy(std::string name, Colour paint);  // These float: the origin is on the waterline.
+Prop Sailboat(std::string name, Colour paint);
+Prop Buoy();
+Prop BarrierFloat();
+
+inline constexpr float kFenceLength = 3;
+
+}  // namespace assetgen

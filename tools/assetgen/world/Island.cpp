@@ -1,0 +1,160 @@
+#include "assetgen/world/Island.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "assetgen/world/Fittings.h"
+
+namespace assetgen {
+namespace {
+
+constexpr char kPlaces[] = "Markers";
+constexpr char kSeaPlaces[] = "SeaMarkers";
+constexpr char kFishingSpots[] = "FishingSpots";
+constexpr float kBodyRadius = 0.5f;
+constexpr float kShortCast = 7;
+
+bool Blocks(const Placement& placement, Vec3 feet) {
+    const Vec3 waist = glm::inverse(placement.Matrix()) * glm::vec4(feet + kUp, 1);
+    return std::ranges::any_of(placement.prop.solids, [&](const Solid& solid) {
+        const Vec3 reach = solid.size / 2.0f + kBodyRadius / placement.scale;
+        return glm::all(glm::lessThan(glm::abs(Euler({-solid.pitch, 0, 0}) * (waist - solid.centre)), reach));
+    });
+}
+
+}  // namespace
+
+Island::Island(std::string name, Vec3 origin, Landform form, Soil soil, std::vector<District> districts)
+    : name(std::move(name)), origin(origin), terrain(std::move(form)), soil(soil), districts(std::move(districts)) {}
+
+void Island::AddPier(Vec2 from, Vec2 to, float width) {
+    // An end that is on land comes down to meet it.
+    const auto end = [&](Vec2 at) {
+        return Raised(at, terrain.Inland(at) > 0 ? terrain.Height(at) + 0.12f : kDeckHeight);
+    };
+    const Deck deck{end(from), end(to), width};
+    const float depth =
+        kDeckHeight + 1 - std::min({terrain.Height(from), terrain.Height(to), terrain.Height((from + to) / 2.0f)});
+    const std::string propName = fmt::format("{}Walkway{}", name, _decks.size() + 1);
+    PlaceAtHeight(Walkway(propName, glm::distance(from, to), width, deck.to.y - deck.from.y, depth), deck.from,
+                  YawOf(to - from));
+    _decks.push_back(deck);
+}
+
+void Island::AddTrail(const Outline& through, float width, Colour colour) {
+    trails.push_back({Smoothed(through), width, colour});
+}
+
+void Island::AddFence(Vec2 from, Vec2 to) {
+    const Vec2 step = glm::normalize(to - from) * kFenceLength;
+    for (int piece = 0; piece < std::lround(glm::distance(from, to) / kFenceLength); ++piece) {
+        Place(Fence(), from + step * (piece + 0.5f), YawOf(step) + 90);
+    }
+}
+
+void Island::AddStall(Trade trade, Vec2 at, float yaw) {
+    const Prop stall = Stall(trade);
+    Place(stall, at, yaw);
+    Mark(stall.name + "Keeper", at + Flat(Euler({0, yaw, 0}) * kKeeperSpot), yaw);
+}
+
+void Island::AddLandmark(const Prop& prop, Vec2 at, float yaw) {
+    Place(prop, at, yaw);
+    placements.back().isLandmark = true;
+}
+
+void Island::Place(const Prop& prop, Vec2 at, float yaw, float scale) {
+    placements.push_back({prop, Footing(at), yaw, scale});
+}
+
+void Island::PlaceAtHeight(const Prop& prop, Vec3 position, float yaw) {
+    placements.push_back({prop, position, yaw});
+}
+
+void Island::Strew(const std::vector<Prop>& kinds, const Spread& spread) {
+    constexpr float kLeastLevel = 0.86f;
+    int placed = 0;
+    for (int attempt = 0; attempt < 400 * spread.count && placed < spread.count; ++attempt) {
+        const Vec2 at = spread.centre + Flat(_random.Offset(Vec3(spread.radius)));
+        const float inland = terrain.Inland(at);
+        if (glm::distance(at, spread.centre) > spread.radius || inland < spread.inland.x || inland > spread.inland.y)
+            continue;
+        const Prop& prop = kinds[placed % kinds.size()];
+        const float scale = _random.Range(spread.scale.x, spread.scale.y);
+        if (!HasRoom(at, prop.radius * scale) || terrain.Normal(at).y < kLeastLevel) continue;
+        Place(prop, at, _random.Range(0, 360), scale);
+        ++placed;
+    }
+}
+
+void Island::Mark(std::string markerName, Vec2 at, float yaw) {
+    markers.push_back({kPlaces, std::move(markerName), Footing(at), yaw});
+}
+
+void Island::MarkAtSea(std::string markerName, Vec2 at, float yaw) {
+    markers.push_back({kSeaPlaces, std::move(markerName), Raised(at, 0), yaw});
+}
+
+void Island::AddAnglerStart(Vec2 at) {
+    AddNumberedMarker("AnglerStarts", "Start", at, YawOf(terrain.Seaward(at)));
+}
+
+void Island::AddFishingSpot(Vec2 at, float yaw) {
+    AddNumberedMarker(kFishingSpots, "Spot", at, yaw);
+}
+
+void Island::AddShoreFishingSpot(Vec2 near) {
+    constexpr float kFromWater = 2;
+    for (int step = 0; step < 4; ++step) near += terrain.Seaward(near) * (terrain.Inland(near) - kFromWater);
+    AddFishingSpot(near, YawOf(terrain.Seaward(near)));
+}
+
+void Island::CheckMarkers() const {
+    for (const Marker& marker : markers) {
+        const auto require = [&](bool holds, const char* fault) {
+            if (!holds) throw std::runtime_error(fmt::format("{}/{}/{} {}", name, marker.group, marker.name, fault));
+        };
+        const Vec2 at = Flat(marker.position);
+        require(marker.group == kSeaPlaces ? terrain.Height(at) < 0 : marker.position.y > 0,
+                "is on the wrong side of the shore");
+        require(
+            std::ranges::none_of(placements, [&](const Placement& other) { return Blocks(other, marker.position); }),
+            "is inside a prop");
+        require(marker.group != kFishingSpots || Footing(at + Heading(marker.yaw) * kShortCast).y < 0,
+                "does not face water");
+    }
+}
+
+Vec3 Island::Footing(Vec2 at) const {
+    float height = terrain.Height(at);
+    for (const Deck& deck : _decks) {
+        const Vec2 along = Flat(deck.to - deck.from);
+        const float share = glm::dot(at - Flat(deck.from), along) / glm::dot(along, along);
+        const Vec3 middle = glm::mix(deck.from, deck.to, share);
+        if (share >= 0 && share <= 1 && glm::distance(at, Flat(middle)) <= deck.width / 2)
+            height = std::max(height, middle.y);
+    }
+    return Raised(at, height);
+}
+
+bool Island::HasRoom(Vec2 at, float radius) const {
+    constexpr float kElbowRoom = 2.5f;
+    const auto within = [&](Vec3 position, float reach) { return glm::distance(at, Flat(position)) < radius + reach; };
+    return std::ranges::none_of(
+               placements,
+               [&](const Placement& other) { return within(other.position, other.prop.radius * other.scale); }) &&
+           std::ranges::none_of(markers, [&](const Marker& marker) { return within(marker.position, kElbowRoom); }) &&
+           std::ranges::none_of(
+               trails, [&](const Trail& trail) { return DistanceToLine(at, trail.line) < radius + trail.width / 2; }) &&
+           std::ranges::none_of(_decks, [&](const Deck& deck) {
+               return DistanceToLine(at, {Flat(deck.from), Flat(deck.to)}) < radius + deck.width;
+           });
+}
+
+void Island::AddNumberedMarker(const std::string& group, const std::string& stem, Vec2 at, float yaw) {
+    const auto number = std::ranges::count(markers, group, &Marker::group) + 1;
+    markers.push_back({group, fmt::format("{}{}", stem, number), Footing(at), yaw});
+}
+
+}  // namespace assetgen

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <optional>
+
+#include "assetgen/world/Buildings.h"
+#include "assetgen/world/Terrain.h"
+
+namespace assetgen {
+
+// The height of every pier and boardwalk.
+inline constexpr float kDeckHeight = 1.5f;
+
+// One copy of a prop.
+struct Placement {
+    Prop prop;
+    Vec3 position{0};
+    float yaw = 0;
+    float scale = 1;
+    bool isLandmark = false;  // It is an object of its own, and is drawn from any distance.
+
+    Mat4 Matrix() const { return Transform{position, Euler({0, yaw, 0}), Vec3(scale)}.Matrix(); }
+    Mesh PlacedMesh() const { return Mesh(prop.mesh).Apply(Matrix()); }
+};
+
+// A named place that the game links to.
+struct Marker {
+    std::string group;
+    std::string name;
+    Vec3 position{0};
+    float yaw = 0;
+};
+
+// A line that is painted on the ground.
+struct Trail {
+    Outline line;
+    float width;
+    Colour colour;
+};
+
+// The colours of an island's ground.
+struct Soil {
+    Colour sand = kSand;
+    Colour turf = kGrass;
+    Colour lushTurf = Hex(0x4DB053);
+    Colour cliff = Hex(0xA79C8E);
+    float turfLine = 1.45f;  // The height at which the beach ends.
+};
+
+// A part of an island whose props are drawn together. Each prop belongs to the nearest.
+struct District {
+    std::string name;
+    Vec2 centre;
+};
+
+// Where and how a kind of prop is strewn.
+struct Spread {
+    int count = 1;
+    Vec2 inland{10, 1000};  // From and to, in metres from the waterline; negative at sea.
+    Vec2 scale{0.85f, 1.2f};
+    Vec2 centre{0};
+    float radius = 100;
+};
+
+// An island as its layout builds it up: the ground, what stands on it and its named places. Positions are (x, z) in
+// the island's own space, and heights come from the ground or deck that is there.
+class Island {
+public:
+    Island(std::string name, Vec3 origin, Landform form, Soil soil, std::vector<District> districts);
+
+    // Building. Decks come first, for what stands on them, and strewing last, to fill the room that is left.
+    void AddPier(Vec2 from, Vec2 to, float width);
+    void AddTrail(const Outline& through, float width, Colour colour);
+    void AddFence(Vec2 from, Vec2 to);
+    void AddStall(Trade trade, Vec2 at, float yaw);
+    void AddLandmark(const Prop& prop, Vec2 at, float yaw);
+    void Place(const Prop& prop, Vec2 at, float yaw = 0, float scale = 1);
+    void PlaceAtHeight(const Prop& prop, Vec3 position, float yaw = 0);
+    void Strew(const std::vector<Prop>& kinds, const Spread& spread);
+
+    // Named places.
+    void Mark(std::string name, Vec2 at, float yaw = 0);
+    void MarkAtSea(std::string name, Vec2 at, float yaw = 0);
+    void AddAnglerStart(Vec2 at);
+    void AddFishingSpot(Vec2 at, float yaw);
+    // On the beach nearest to `near`, facing the water.
+    void AddShoreFishingSpot(Vec2 near);
+
+    // Raises an error for a place where nobody can stand, or a fishing spot that does not face water.
+    void CheckMarkers() const;
+
+    std::string name;
+    Vec3 origin;
+    Terrain terrain;
+    Soil soil;
+    std::vector<District> districts;
+    std::vector<Placement> placements;
+    std::vector<Marker> markers;
+    std::vector<Trail> trails;
+    Mesh lava;
+    float barrierRadius = 0;     // 0 for an island that is open from the start.
+    float farCoarseness = 2.6f;  // How much wider its facets are from afar.
+
+private:
+    struct Deck {
+        Vec3 from;
+        Vec3 to;
+        float width;
+    };
+
+    Vec3 Footing(Vec2 at) const;
+    bool HasRoom(Vec2 at, float radius) const;
+    void AddNumberedMarker(const std::string& group, const std::string& stem, Vec2 at, float yaw);
+
+    std::vector<Deck> _decks;
+    Random _random{11};
+};
+
+}  // namespace assetgen
