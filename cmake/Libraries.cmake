@@ -15,3 +15,7 @@ endforeach()
 foreach(library Recast Detour DetourCrowd tinygltf)
     find_library(${library}_LIBRARY ${library} REQUIRED)
 endforeach()
+
+find_file(TIDELINE_FONT Quicksand-Bold.ttf REQUIRED DOC "The typeface of every text"
+    PATHS /usr/share/fonts /usr/local/share/fonts $ENV{HOME}/.local/share/fonts
+    PATH_SUFFIXES truetype/quicksand quicksand TTF)

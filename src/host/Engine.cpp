@@ -2,10 +2,14 @@
 
 #include "host/HostTypes.h"
 #include "host/core/Screen.h"
+#include "host/input/EventPump.h"
 #include "host/render/Window.h"
 #include "host/scene/Application.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/LayoutDriver.h"
+#include "host/ui/Pointers.h"
 
 namespace host {
 
@@ -15,6 +19,7 @@ Engine::Engine(const EngineOptions& options) {
     Random() = RandomGenerator(options.seed);
     Screen::Resize(options.size);
     if (options.display != Display::None) _window = std::make_unique<Window>(options);
+    _eventPump = std::make_unique<EventPump>(options.display);
 }
 
 Engine::~Engine() {
@@ -37,7 +42,12 @@ void Engine::RunFrame(double realSeconds) {
 }
 
 // Input, pointer events and finished requests.
-void Engine::TakeInput() {}
+void Engine::TakeInput() {
+    _eventPump->Poll();
+    Input::BeginFrame();
+    Canvas::FitAll();
+    Pointers::Dispatch();
+}
 
 void Engine::StepPhysics() {
     while (Time::NextPhysicsStep()) {
@@ -54,6 +64,8 @@ void Engine::Update() {
 }
 
 // Layout, sound and drawing.
-void Engine::Present() {}
+void Engine::Present() {
+    LayoutDriver::Settle();
+}
 
 }  // namespace host

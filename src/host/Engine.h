@@ -9,6 +9,7 @@
 
 namespace host {
 
+class EventPump;
 class Window;
 
 enum class Display {
@@ -48,6 +49,7 @@ private:
     void Present();
 
     std::unique_ptr<Window> _window;
+    std::unique_ptr<EventPump> _eventPump;
 };
 
 }  // namespace host

@@ -4,6 +4,25 @@
 #include "host/render/MeshRenderer.h"
 #include "host/render/Model.h"
 #include "host/render/SkinnedMeshRenderer.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/CanvasScaler.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/GridLayout.h"
+#include "host/ui/Image.h"
+#include "host/ui/InstantDrag.h"
+#include "host/ui/Joystick.h"
+#include "host/ui/KeyBinding.h"
+#include "host/ui/LayoutElement.h"
+#include "host/ui/LinearLayout.h"
+#include "host/ui/RectMask.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/ScrollView.h"
+#include "host/ui/Shadow.h"
+#include "host/ui/SizeFitter.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
 
 namespace host {
 
@@ -19,6 +38,9 @@ void RegisterHostTypes() {
     // Sound.
 
     // User interface.
+    Types::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Image, Text, Shadow>();
+    Types::Register<Button, Slider, ScrollView, Dropdown, Joystick, KeyBinding, InstantDrag>();
+    Types::Register<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
 }
 
 }  // namespace host
