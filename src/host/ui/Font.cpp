@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/core/Error.h"
