@@ -23,6 +23,7 @@
 #include "host/ui/SizeFitter.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "host/ui/WorldText.h"
 
 namespace host {
 
@@ -38,7 +39,7 @@ void RegisterHostTypes() {
     // Sound.
 
     // User interface.
-    Types::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Image, Text, Shadow>();
+    Types::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Image, Text, Shadow, WorldText>();
     Types::Register<Button, Slider, ScrollView, Dropdown, Joystick, KeyBinding, InstantDrag>();
     Types::Register<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
 }

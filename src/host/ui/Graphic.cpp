@@ -4,6 +4,19 @@
 #include "host/ui/MeshEffect.h"
 
 namespace host {
+namespace {
+
+Bounds BoundsOf(const UiMesh& mesh) {
+    Vec2 min = mesh.empty() ? Vec2() : mesh.front().position;
+    Vec2 max = min;
+    for (const UiVertex& corner : mesh) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    return Bounds::Between({min, 0}, {max, 0});
+}
+
+}  // namespace
 
 void Graphic::Describe(Fields& field) {
     field("color", _color);
@@ -25,6 +38,7 @@ const UiMesh& Graphic::GetMesh() {
     GetObject().Notify([this](Component& component) {
         if (auto* effect = dynamic_cast<MeshEffect*>(&component)) effect->ModifyMesh(_mesh);
     });
+    _meshBounds = BoundsOf(_mesh);
     return _mesh;
 }
 

@@ -34,6 +34,8 @@ public:
     virtual Paint GetPaint() const = 0;
     virtual const Texture* GetTexture() const { return nullptr; }
     const UiMesh& GetMesh();
+    // Around the mesh as it was last built.
+    const Bounds& MeshBounds() const { return _meshBounds; }
     void InvalidateMesh() { _isMeshStale = true; }
 
 protected:
@@ -48,6 +50,7 @@ private:
     bool _blocksPointer = true;
 
     UiMesh _mesh;
+    Bounds _meshBounds;
     Rect _meshRect;
     bool _isMeshStale = true;
 };

@@ -55,6 +55,11 @@ Vec2 TextBlock::UnshrunkSize() const {
     return {width, _flow.Size().y};
 }
 
+Rect TextBlock::TextRect() const {
+    const Rect area = TextArea();
+    return {area.min + (area.size - TextSize()) * AlignmentPoint(_alignment), TextSize()};
+}
+
 void TextBlock::BuildGlyphs(UiMesh& mesh, Color color) const {
     // All outlines go first, so that none covers the letter before it.
     if (_outlineWidth > 0) AddCoat(mesh, color, Coat::Outline);
@@ -93,7 +98,7 @@ void TextBlock::AddCoat(UiMesh& mesh, Color color, Coat coat) const {
     const TextFlow& flow = Flow();
     const Rect area = TextArea();
     const Vec2 point = AlignmentPoint(_alignment);
-    const float top = area.min.y + (area.size.y - flow.Size().y) * point.y + flow.Size().y;
+    const float top = TextRect().Max().y;
 
     for (const TextFlow::Line& line : flow.Lines()) {
         const float left =

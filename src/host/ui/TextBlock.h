@@ -37,6 +37,8 @@ protected:
     void DescribeText(Fields& field);
     // At the full font size: the width without wrapping, and the height with it.
     Vec2 UnshrunkSize() const;
+    // Where the lines are.
+    Rect TextRect() const;
     void BuildGlyphs(UiMesh& mesh, Color color) const;
 
     virtual Rect TextArea() const = 0;

@@ -1,0 +1,53 @@
+#include "host/ui/WorldText.h"
+
+#include "host/ui/GlyphTexture.h"
+
+namespace host {
+namespace {
+
+constexpr float kDefaultFontSize = 0.4f;
+
+}  // namespace
+
+WorldText::WorldText() {
+    SetFontSize(kDefaultFontSize);
+}
+
+void WorldText::Describe(Fields& field) {
+    Renderer::Describe(field);
+    DescribeText(field);
+    field("color", _color);
+    field("size", _size);
+}
+
+void WorldText::SetColor(Color color) {
+    // Opacity is applied when drawing, so a fade builds nothing.
+    if (std::exchange(_color, color).WithAlpha(1) != color.WithAlpha(1)) _isMeshStale = true;
+}
+
+Bounds WorldText::GetBounds() const {
+    const Rect lines = TextRect();
+    return Bounds{{lines.Center(), 0}, {lines.size * 0.5f, 0}}.Transformed(GetTransform().LocalToWorld());
+}
+
+void WorldText::Submit(DrawList& list) {
+    if (_color.a <= 0) return;
+    if (std::exchange(_isMeshStale, false)) BuildMesh();
+    SubmitMesh(list, _mesh, GetTransform().LocalToWorld(), kWhite.WithAlpha(Clamp01(_color.a)));
+}
+
+void WorldText::BuildMesh() {
+    _glyphs.clear();
+    BuildGlyphs(_glyphs, _color.WithAlpha(1));
+    properties.SetTexture("_Glyphs", GlyphTexture());
+
+    MeshData& data = _mesh.Edit();
+    data.Clear();
+    for (const UiVertex& corner : _glyphs) {
+        data.indices.push_back(static_cast<uint32_t>(data.vertices.size()));
+        // A label is not lit, so its normal is free to carry the swell.
+        data.vertices.push_back({{corner.position, 0}, {corner.swell, 0, 0}, corner.color, corner.uv});
+    }
+}
+
+}  // namespace host
