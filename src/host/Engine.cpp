@@ -3,6 +3,7 @@
 #include "host/HostTypes.h"
 #include "host/core/Screen.h"
 #include "host/input/EventPump.h"
+#include "host/render/Graphics.h"
 #include "host/render/Window.h"
 #include "host/scene/Application.h"
 #include "host/scene/Scene.h"
@@ -18,7 +19,10 @@ Engine::Engine(const EngineOptions& options) {
     RegisterHostTypes();
     Random() = RandomGenerator(options.seed);
     Screen::Resize(options.size);
-    if (options.display != Display::None) _window = std::make_unique<Window>(options);
+    if (options.display != Display::None) {
+        _window = std::make_unique<Window>(options);
+        _graphics = std::make_unique<Graphics>(options.display == Display::Window || options.drawEveryFrame);
+    }
     _eventPump = std::make_unique<EventPump>(options.display);
 }
 
@@ -39,6 +43,18 @@ void Engine::RunFrame(double realSeconds) {
     Present();
     Routines::Resume(RoutinePhase::EndOfFrame);
     World::Get().FinishDestruction();
+}
+
+Picture Engine::Capture() {
+    if (!_graphics) throw Error("there is nothing to capture without a display");
+    _graphics->DrawToCapture();
+    DrawInterface();
+    _graphics->EndDrawnFrame();
+    return Picture::OfFramebuffer(Screen::Size());
+}
+
+DrawStats Engine::LastDrawStats() const {
+    return _graphics ? _graphics->LastStats() : DrawStats();
 }
 
 // Input, pointer events and finished requests.
@@ -66,6 +82,18 @@ void Engine::Update() {
 // Layout, sound and drawing.
 void Engine::Present() {
     LayoutDriver::Settle();
+    if (_graphics) Draw();
 }
+
+void Engine::Draw() {
+    if (!_graphics->DrawsEveryFrame()) return _graphics->SkipFrame();
+    _graphics->DrawToWindow();
+    DrawInterface();
+    _graphics->EndDrawnFrame();
+    _window->Swap();
+}
+
+// The canvases, over the scene. The framebuffer and viewport are set; blending, culling and the depth test are off.
+void Engine::DrawInterface() {}
 
 }  // namespace host

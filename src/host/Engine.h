@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "host/core/Math.h"
+#include "host/render/DrawStats.h"
+#include "host/render/Picture.h"
 
 namespace host {
 
 class EventPump;
+class Graphics;
 class Window;
 
 enum class Display {
@@ -27,6 +30,8 @@ struct EngineOptions {
     Display display = Display::None;
     Vec2i size{1280, 720};
     bool fullscreen = false;
+    // Makes an offscreen display draw every frame, as a window does, so that drawing can be timed.
+    bool drawEveryFrame = false;
 };
 
 // Starts the host's systems, runs their steps in the order of a frame, and shuts them down. There is one to a process.
@@ -42,14 +47,22 @@ public:
     // Runs one frame that stands for this much real time. Does nothing but take input during a pause.
     void RunFrame(double realSeconds);
 
+    // Draws the game as it stands and answers the pixels. Raises an Error for Display::None.
+    Picture Capture();
+    // Of the last frame or capture that was drawn.
+    DrawStats LastDrawStats() const;
+
 private:
     void TakeInput();
     void StepPhysics();
     void Update();
     void Present();
+    void Draw();
+    void DrawInterface();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<EventPump> _eventPump;
+    std::unique_ptr<Graphics> _graphics;
 };
 
 }  // namespace host

@@ -1,9 +1,16 @@
 #include "host/HostTypes.h"
 
 #include "host/content/Types.h"
+#include "host/render/Camera.h"
+#include "host/render/DirectionalLight.h"
+#include "host/render/EnvironmentSettings.h"
+#include "host/render/LineRenderer.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/Model.h"
+#include "host/render/ParticleSystem.h"
 #include "host/render/SkinnedMeshRenderer.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/render/TrailRenderer.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
@@ -29,7 +36,8 @@ namespace host {
 
 void RegisterHostTypes() {
     // Drawing.
-    Types::Register<MeshRenderer, SkinnedMeshRenderer>();
+    Types::Register<Camera, DirectionalLight, EnvironmentSettings>();
+    Types::Register<MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, LineRenderer, TrailRenderer, ParticleSystem>();
     Template::RegisterImporter(".glb", Model::ImportTemplate);
 
     // Animation.

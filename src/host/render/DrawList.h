@@ -2,15 +2,9 @@
 
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
+#include "host/render/Viewpoint.h"
 
 namespace host {
-
-// Where a camera stands and what it sees.
-struct Viewpoint {
-    Vec3 position;
-    Quat rotation;
-    Mat4 worldToClip;
-};
 
 // One submesh to draw. What it points at must stay as it is until the camera has finished.
 struct DrawItem {
@@ -27,13 +21,21 @@ struct DrawItem {
     std::span<const Mat4> bones;
 };
 
-// What the renderers hand to one camera.
+// What the renderers hand to one camera, and the order and batches to draw it in.
 class DrawList {
 public:
-    struct Entry {
-        DrawItem item;
-        float distance;
-        int order;
+    struct Instance {
+        Mat4 matrix;
+        Color tint;
+    };
+
+    // Like items, for one draw call.
+    struct Batch {
+        const DrawItem* item;
+        int firstInstance;
+        int instanceCount;
+        bool isMirrored;
+        float distance;  // That of the first instance.
     };
 
     void Begin(const Viewpoint& viewpoint);
@@ -44,12 +46,27 @@ public:
     // Ignores an item with no material or no triangles.
     void Add(const DrawItem& item);
 
-    std::span<Entry> Entries() { return _entries; }
+    // Sorts by queue, then opaque batches from front to back and transparent items from back to front.
+    void Finish();
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const Instance> Instances() const { return _instances; }
 
 private:
+    struct Entry {
+        DrawItem item;
+        float distance;
+        bool isMirrored;
+    };
+
+    static bool GoesBefore(const Entry* a, const Entry* b);
+    static bool CanJoin(const Batch& batch, const Entry& entry);
+
     Viewpoint _viewpoint;
     float _distance = 0;
     std::vector<Entry> _entries;
+    std::vector<const Entry*> _sorted;
+    std::vector<Batch> _batches;
+    std::vector<Instance> _instances;
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/render/Mesh.h"
 
 #include "host/core/Immortal.h"
+#include "host/render/DrawStats.h"
 #include "host/render/Model.h"
 #include "host/render/VertexLayout.h"
 
@@ -133,6 +134,7 @@ void Mesh::Draw(int submesh, int instances) const {
     const size_t offset = range.first * (HasWideIndices() ? sizeof(uint32_t) : sizeof(uint16_t));
     glDrawElementsInstanced(GL_TRIANGLES, range.count, HasWideIndices() ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                             reinterpret_cast<const void*>(offset), instances);
+    DrawStats::Running().AddCall(range.count / 3 * instances);
 }
 
 }  // namespace host

@@ -19,7 +19,7 @@ Vec4 PropertyBlock::GetVector(PropertyId id) const {
     return property ? property->value : Vec4();
 }
 
-std::shared_ptr<Texture> PropertyBlock::GetTexture(PropertyId id) const {
+std::shared_ptr<const Texture> PropertyBlock::GetTexture(PropertyId id) const {
     const Property* property = Find(id);
     return property ? property->texture : nullptr;
 }

@@ -14,7 +14,7 @@ public:
 
         PropertyId id;
         Vec4 value;
-        std::shared_ptr<Texture> texture;
+        std::shared_ptr<const Texture> texture;
     };
 
     static PropertyBlock& Globals();
@@ -22,13 +22,15 @@ public:
     void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }
     void SetColor(PropertyId id, Color color) { SetVector(id, color.ToVec4()); }
     void SetVector(PropertyId id, Vec4 value) { FindOrAdd(id).value = value; }
-    void SetTexture(PropertyId id, std::shared_ptr<Texture> texture) { FindOrAdd(id).texture = std::move(texture); }
+    void SetTexture(PropertyId id, std::shared_ptr<const Texture> texture) {
+        FindOrAdd(id).texture = std::move(texture);
+    }
 
     // A property that is not set reads as zero or null.
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
     Color GetColor(PropertyId id) const;
     Vec4 GetVector(PropertyId id) const;
-    std::shared_ptr<Texture> GetTexture(PropertyId id) const;
+    std::shared_ptr<const Texture> GetTexture(PropertyId id) const;
 
     bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
     const Property* Find(PropertyId id) const;
