@@ -9,6 +9,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/CanvasPass.h"
 #include "host/ui/LayoutDriver.h"
 #include "host/ui/Pointers.h"
 
@@ -22,6 +23,7 @@ Engine::Engine(const EngineOptions& options) {
     if (options.display != Display::None) {
         _window = std::make_unique<Window>(options);
         _graphics = std::make_unique<Graphics>(options.display == Display::Window || options.drawEveryFrame);
+        _canvasPass = std::make_unique<CanvasPass>();
     }
     _eventPump = std::make_unique<EventPump>(options.display);
 }
@@ -48,7 +50,7 @@ void Engine::RunFrame(double realSeconds) {
 Picture Engine::Capture() {
     if (!_graphics) throw Error("there is nothing to capture without a display");
     _graphics->DrawToCapture();
-    DrawInterface();
+    _canvasPass->Draw();
     _graphics->EndDrawnFrame();
     return Picture::OfFramebuffer(Screen::Size());
 }
@@ -88,12 +90,9 @@ void Engine::Present() {
 void Engine::Draw() {
     if (!_graphics->DrawsEveryFrame()) return _graphics->SkipFrame();
     _graphics->DrawToWindow();
-    DrawInterface();
+    _canvasPass->Draw();
     _graphics->EndDrawnFrame();
     _window->Swap();
 }
-
-// The canvases, over the scene. The framebuffer and viewport are set; blending, culling and the depth test are off.
-void Engine::DrawInterface() {}
 
 }  // namespace host

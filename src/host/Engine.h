@@ -11,6 +11,7 @@
 
 namespace host {
 
+class CanvasPass;
 class EventPump;
 class Graphics;
 class Window;
@@ -58,11 +59,11 @@ private:
     void Update();
     void Present();
     void Draw();
-    void DrawInterface();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<EventPump> _eventPump;
     std::unique_ptr<Graphics> _graphics;
+    std::unique_ptr<CanvasPass> _canvasPass;
 };
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #include "host/ui/CanvasPass.h"
 
 #include "host/core/Screen.h"
+#include "host/render/DrawStats.h"
+#include "host/render/GpuState.h"
 #include "host/render/VertexLayout.h"
 #include "host/ui/GlyphTexture.h"
 
@@ -36,15 +38,11 @@ void CanvasPass::Draw() {
     _batcher.Build();
     if (_batcher.Batches().empty()) return;
 
-    glViewport(0, 0, Screen::Size().x, Screen::Size().y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
+    GpuState gpu;
+    gpu.Set({.blend = Blend::Alpha, .cull = Cull::None, .depthTest = false}, false);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // The shader premultiplies.
     Upload();
     for (const CanvasBatcher::Batch& batch : _batcher.Batches()) DrawBatch(batch);
-    glBindVertexArray(0);
 }
 
 void CanvasPass::Upload() const {
@@ -64,6 +62,7 @@ void CanvasPass::DrawBatch(const CanvasBatcher::Batch& batch) const {
     if (batch.paint == Graphic::Paint::Glyphs) GlyphTexture()->Bind();
     if (batch.paint == Graphic::Paint::Picture) (batch.texture ? *batch.texture : Texture::White()).Bind();
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    DrawStats::Running().AddCall(batch.count / 3);
 }
 
 }  // namespace host

@@ -60,7 +60,11 @@ void Touch::Cancel() {
 
 Ref<Transform> Touch::ElementUnder() const {
     const CanvasItem* item = FindCanvasItemAt(_event.position);
-    return item ? &item->graphic->GetTransform() : nullptr;
+    if (!item) return nullptr;
+    Transform& element = item->graphic->GetTransform();
+    // A key never strays onto what covers its element or takes its place.
+    const bool isKey = _event.finger < Input::kMouseFinger;
+    return !isKey || (_keyed && element.IsWithin(*_keyed)) ? &element : nullptr;
 }
 
 void Touch::Hover(Ref<Transform> element) {

@@ -180,6 +180,12 @@ TEST_F(PointerTest, AHeldKeyIsOneDrag) {
     Input::KeyUp(Key::F);
     RunFrames();
     EXPECT_EQ(pad.Take(), "up click end exit ");
+
+    Input::KeyDown(Key::F);
+    RunFrames();
+    Pad& cover = AddPad();
+    RunFrames();
+    EXPECT_EQ(cover.Take(), "");
 }
 
 TEST_F(PointerTest, AListScrollsByItsButtonsWithoutClickingThemAndCoasts) {
