@@ -3,6 +3,7 @@
 #include "host/HostTypes.h"
 #include "host/core/Screen.h"
 #include "host/input/EventPump.h"
+#include "host/physics/Physics.h"
 #include "host/render/Graphics.h"
 #include "host/render/Window.h"
 #include "host/scene/Application.h"
@@ -69,15 +70,20 @@ void Engine::TakeInput() {
 
 void Engine::StepPhysics() {
     while (Time::NextPhysicsStep()) {
+        Physics::BeginStep();
         World::Get().RunPhysicsStep();
+        Physics::FinishStep();
         Routines::Resume(RoutinePhase::PhysicsStep);
     }
+    Physics::ShowPoses();
 }
 
 void Engine::Update() {
     World::Get().RunFrame();
     Routines::Resume(RoutinePhase::Frame);
 
+    // Again, since the frame may have moved the parent of a body or a motor, and the camera is about to look.
+    Physics::ShowPoses();
     World::Get().RunLateFrame();
 }
 

@@ -1,6 +1,10 @@
 #include "host/HostTypes.h"
 
 #include "host/content/Types.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/CharacterMotor.h"
+#include "host/physics/MeshCollider.h"
+#include "host/physics/SphereCollider.h"
 #include "host/render/Camera.h"
 #include "host/render/DirectionalLight.h"
 #include "host/render/EnvironmentSettings.h"
@@ -43,6 +47,7 @@ void RegisterHostTypes() {
     // Animation.
 
     // Physics and navigation.
+    Types::Register<BoxCollider, CapsuleCollider, MeshCollider, SphereCollider, RigidBody, CharacterMotor>();
 
     // Sound.
 
