@@ -1,4 +1,4 @@
-// The UI canvas, in screen pixels. One of BOX, PICTURE and GLYPHS is defined. The result is premultiplied.
+// The UI canvas, in screen pixels. One of PLAIN, BOX, PICTURE and GLYPHS is defined. The result is premultiplied.
 
 #ifdef VERTEX
 #define varying out
@@ -49,7 +49,9 @@ float BoxCoverage(vec2 point, vec2 halfSize, float radius, float pixelsPerUnit) 
 }
 
 vec4 Paint() {
-#if defined(BOX)
+#if defined(PLAIN)
+    return vColor;
+#elif defined(BOX)
     vec2 stepX = dFdx(vUv);
     float pixelsPerUnit = inversesqrt(max(dot(stepX, stepX), 1e-8));
     float whole = BoxCoverage(vUv, vBox.xy, vBox.z, pixelsPerUnit);

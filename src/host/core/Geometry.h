@@ -14,6 +14,7 @@ struct Rect {
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
     bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
+    Rect Grown(float margin) const { return {min - margin, size + 2 * margin}; }
     bool Contains(Vec2 point) const;
     // Empty if the two do not overlap.
     Rect Intersection(const Rect& other) const;

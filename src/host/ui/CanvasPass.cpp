@@ -4,13 +4,14 @@
 #include "host/render/DrawStats.h"
 #include "host/render/GpuState.h"
 #include "host/render/VertexLayout.h"
+#include "host/ui/Font.h"
 #include "host/ui/GlyphTexture.h"
 
 namespace host {
 namespace {
 
 // By Graphic::Paint.
-const std::string kKeywords[] = {"BOX", "PICTURE", "GLYPHS"};
+const std::string kKeywords[] = {"PLAIN", "BOX", "PICTURE", "GLYPHS"};
 
 // In the order of their locations in canvas.glsl: the number of components and the offset.
 constexpr std::pair<int, size_t> kAttributes[] = {
@@ -32,6 +33,9 @@ CanvasPass::CanvasPass() : _shader(Assets::Load<Shader>("shaders/canvas.glsl")) 
     for (const auto& [components, offset] : kAttributes)
         attribute::Feed<CanvasBatcher::Vertex>(location++, components, offset);
     glBindVertexArray(0);
+
+    // A glyph takes milliseconds to make, so a screen full of new ones would be a hitch.
+    for (char32_t code = U'!'; code <= U'~'; ++code) Font::Get().PictureOf(code);
 }
 
 void CanvasPass::Draw() {

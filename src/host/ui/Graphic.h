@@ -11,7 +11,7 @@ class Texture;
 class Graphic : public UiComponent {
 public:
     // How the triangles are filled.
-    enum class Paint { Box, Picture, Glyphs };
+    enum class Paint { Plain, Box, Picture, Glyphs };
 
     void Describe(Fields& field) override;  // color, blocksPointer
 

@@ -7,14 +7,8 @@ namespace {
 
 // Room around a box for its soft edge.
 constexpr float kEdgeRoom = 2;
-// A box this large has no edge in sight, so plain rectangles meet without a seam.
-constexpr float kEndless = 1e4f;
 constexpr float kGlossHeight = 0.34f;
 constexpr float kGlossGap = 6;
-
-Rect Grown(const Rect& rect, float margin) {
-    return {rect.min - margin, rect.size + 2 * margin};
-}
 
 // For a quad over `area`, the offsets from its centre.
 Rect Centered(const Rect& area) {
@@ -72,6 +66,11 @@ Vec2 Image::PreferredSize() const {
     return _sprite && _type != Type::Sliced ? _sprite->Size() * _nativeScale : GetRectTransform().Size();
 }
 
+Graphic::Paint Image::GetPaint() const {
+    if (_sprite) return Paint::Picture;
+    return _box ? Paint::Box : Paint::Plain;
+}
+
 const Texture* Image::GetTexture() const {
     return _sprite ? _sprite->image.get() : nullptr;
 }
@@ -82,7 +81,7 @@ void Image::BuildMesh(UiMesh& mesh) const {
     if (_sprite && _type == Type::Sliced) return AddSlices(mesh);
     if (_sprite) return AddFilled(mesh, SpriteArea(), _sprite->UvRect(), {.color = GetColor()});
     if (_box) return AddBox(mesh);
-    AddFilled(mesh, area, Centered(area), {.color = GetColor(), .box = {kEndless, kEndless, 0, 0}});
+    AddFilled(mesh, area, {}, {.color = GetColor()});
 }
 
 Rect Image::SpriteArea() const {
@@ -116,7 +115,7 @@ void Image::AddSlices(UiMesh& mesh) const {
 void Image::AddBox(UiMesh& mesh) const {
     const Rect& area = GetRectTransform().GetRect();
     const Color color = GetColor();
-    const Rect quad = Grown(area, kEdgeRoom);
+    const Rect quad = area.Grown(kEdgeRoom);
     const bool hasBorder = _box->border > 0 || _box->lip > 0;
     AddFilled(
         mesh, quad, Centered(quad),
@@ -126,11 +125,11 @@ void Image::AddBox(UiMesh& mesh) const {
          .swell = _box->lip});
 
     const float inset = _box->border + kGlossGap;
-    Rect shine = Grown(area, -inset);
+    Rect shine = area.Grown(-inset);
     if (_box->gloss <= 0 || shine.IsEmpty()) return;
     shine = PartOf(shine, {{0, 1 - kGlossHeight}, {1, kGlossHeight}});
     const Color white = kWhite.WithAlpha(_box->gloss * color.a);
-    AddQuad(mesh, Grown(shine, kEdgeRoom), Centered(Grown(shine, kEdgeRoom)),
+    AddQuad(mesh, shine.Grown(kEdgeRoom), Centered(shine.Grown(kEdgeRoom)),
             {.color = white, .box = BoxShape(shine.size, _box->radius - inset, 0), .borderColor = white});
 }
 

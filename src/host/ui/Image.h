@@ -45,7 +45,7 @@ public:
     void SetFillAmount(float amount);
 
     Vec2 PreferredSize() const override;
-    Paint GetPaint() const override { return _sprite ? Paint::Picture : Paint::Box; }
+    Paint GetPaint() const override;
     const Texture* GetTexture() const override;
 
 private:

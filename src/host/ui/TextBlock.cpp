@@ -11,6 +11,13 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kBoldEms = 0.02f;
 constexpr float kWidestOutlineEms = 1.0f / 6;
 constexpr float kFieldPerEm = 0.5f * Font::kTexelsPerEm / Font::kSpread;
+constexpr float kSoftEdgeTexels = 4;
+
+// Without the part of its field that stays clear, since every pixel costs without a GPU.
+Font::Picture Trimmed(const Font::Picture& picture, float swell) {
+    const float texels = std::max(Font::kSpread * (1 - 2 * swell) - kSoftEdgeTexels, 0.0f);
+    return {picture.area.Grown(-texels / Font::kTexelsPerEm), picture.uv.Grown(-texels / Font::kAtlasSize)};
+}
 
 }  // namespace
 
@@ -106,11 +113,12 @@ void TextBlock::AddCoat(UiMesh& mesh, Color color, Coat coat) const {
         for (size_t i = line.begin; i < std::min<size_t>(line.end, _maxVisibleCharacters); ++i) {
             const StyledCharacter& character = _characters[i];
             if (character.code <= U' ') continue;
-            const Font::Picture& picture = Font::Get().PictureOf(character.code);
             const Vec2 pen(left + flow.Offset(i), top - line.baseline + character.rise * flow.FontSize());
             const float em = flow.FontSize() * character.scale;
-            AddQuad(mesh, {pen + picture.area.min * em, picture.area.size * em}, picture.uv,
-                    Ink(character, color, coat));
+            const UiVertex ink = Ink(character, color, coat);
+            const Font::Picture picture = Trimmed(Font::Get().PictureOf(character.code), ink.swell);
+            if (!picture.area.IsEmpty())
+                AddQuad(mesh, {pen + picture.area.min * em, picture.area.size * em}, picture.uv, ink);
         }
     }
 }
