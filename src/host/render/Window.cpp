@@ -6,13 +6,31 @@
 #include "host/content/Project.h"
 #include "host/core/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few tables in its statics. If it were unloaded at shutdown, they would be reported as leaks
+// from an unknown module, which no suppression can name.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace host {
 namespace {
 
 constexpr int kGpuSamples = 4;
 constexpr Vec2i kSmallestSize{480, 270};
+constexpr const char* kNoDisplay = "there is no display to open a window on; check DISPLAY or WAYLAND_DISPLAY";
 
 bool g_hasContext = false;
+
+void ChooseDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot work here, and merely trying it prints a confusing error.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+}
 
 // With no display to be found, SDL settles for one of these.
 bool IsInvisibleDriver(std::string_view driver) {
@@ -41,7 +59,7 @@ void AskForContext(int samples) {
 
 struct Window::Native {
     Native() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no display: {}", SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("{} ({})", kNoDisplay, SDL_GetError());
     }
 
     ~Native() {
@@ -76,10 +94,10 @@ bool Window::HasContext() {
 }
 
 Window::Window(const EngineOptions& options) : _isOffscreen(options.display == Display::Offscreen) {
-    if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ChooseDriver(_isOffscreen);
     _native = std::make_unique<Native>();
     if (!_isOffscreen && IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
-        throw Error("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        throw Error("{}", kNoDisplay);
     }
 
     // Only a context can tell whether there is a GPU, and multisampling is too slow without one.
