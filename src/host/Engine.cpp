@@ -3,6 +3,7 @@
 #include "host/HostTypes.h"
 #include "host/core/Screen.h"
 #include "host/input/EventPump.h"
+#include "host/nav/Navigation.h"
 #include "host/physics/Physics.h"
 #include "host/render/Graphics.h"
 #include "host/render/Window.h"
@@ -82,6 +83,7 @@ void Engine::Update() {
     World::Get().RunFrame();
     Routines::Resume(RoutinePhase::Frame);
 
+    Navigation::MoveAgents();
     // Again, since the frame may have moved the parent of a body or a motor, and the camera is about to look.
     Physics::ShowPoses();
     World::Get().RunLateFrame();

@@ -1,6 +1,8 @@
 #include "host/HostTypes.h"
 
 #include "host/content/Types.h"
+#include "host/nav/NavSurface.h"
+#include "host/nav/PathAgent.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/CharacterMotor.h"
 #include "host/physics/MeshCollider.h"
@@ -48,6 +50,7 @@ void RegisterHostTypes() {
 
     // Physics and navigation.
     Types::Register<BoxCollider, CapsuleCollider, MeshCollider, SphereCollider, RigidBody, CharacterMotor>();
+    Types::Register<NavSurface, PathAgent>();
 
     // Sound.
 
