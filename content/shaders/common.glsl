@@ -20,8 +20,9 @@ layout(std140) uniform Frame {
     float uFogStart;
     vec3 uFogColor;
     float uFogScale;  // 1 / (end - start), or 0 without fog.
-    vec4 uAmbientSky;     // The light on a face that looks up,
-    vec4 uAmbientGround;  // and on one that looks down.
+    vec3 uAmbientSky;     // The light on a face that looks up.
+    float uOpenAir;       // 1 where the hour, the weather and the sea change the light; else 0.
+    vec4 uAmbientGround;  // The light on a face that looks down.
     vec2 uScreenSize;     // Of what is being drawn to, in pixels.
     vec2 uPixelSize;      // 1 / uScreenSize: gl_FragCoord.xy * uPixelSize runs from 0 to 1.
 };
@@ -39,10 +40,28 @@ float FogAt(vec3 world) {
     return clamp((distance(world, uCameraPosition) - uFogStart) * uFogScale, 0.0, 1.0);
 }
 
-// The light of the sun and the sky on a face.
+bool IsUnderWater() {
+    return uOpenAir > 0.0 && uCameraPosition.y < -0.05;
+}
+
+// 0 in fair weather and 1 in rain or fog. The weather only brings the fog closer, so the gloom follows from that.
+float Overcast() {
+    return IsUnderWater() ? 0.0 : uOpenAir * smoothstep(1.0 / 800.0, 1.0 / 450.0, uFogScale);
+}
+
+// The colour that things fade into: the fog's, but greyer in bad weather and sea-green under water.
+vec3 Haze() {
+    float brightness = dot(uFogColor, vec3(0.3, 0.5, 0.2));
+    if (IsUnderWater()) return vec3(0.08, 0.56, 0.72) * (0.25 + 0.8 * brightness);
+    return mix(uFogColor, brightness * vec3(0.8, 0.85, 0.91), 0.8 * Overcast());
+}
+
+// The light of the sun and the sky on a face. The sky's takes on the fog's colour, which is how night falls.
 vec3 LightOn(vec3 normal) {
     vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, normal.y * 0.5 + 0.5);
-    return ambient + uSunColor * max(dot(normal, uToSun), 0.0);
+    if (uOpenAir > 0.0) ambient *= 0.38 + 0.68 * uFogColor;
+    vec3 light = ambient + uSunColor * (max(dot(normal, uToSun), 0.0) * (1.0 - 0.55 * Overcast()));
+    return IsUnderWater() ? light * vec3(0.85, 1.02, 1.12) : light;
 }
 
 // Metres in front of a perspective camera with these planes, from a value of its depth texture.
@@ -85,6 +104,9 @@ vec3 WorldNormal(mat4 localToWorld) {
     vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
     return normalize(axes * (aNormal / max(squaredScale, 1e-12)));
 }
+
+// A position outside every view, for what a shader hides.
+const vec4 kNowhere = vec4(2.0, 2.0, 2.0, 1.0);
 
 vec4 ToClip(vec3 world) {
     return uWorldToClip * vec4(world, 1.0);

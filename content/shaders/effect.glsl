@@ -24,7 +24,7 @@ void main() {
 #if defined(ADDITIVE) || defined(TEXTURED)
     vColor.a *= 1.0 - FogAt(world);
 #else
-    vColor.rgb = mix(vColor.rgb, uFogColor, FogAt(world));
+    vColor.rgb = mix(vColor.rgb, Haze(), FogAt(world));
 #endif
 #ifdef TEXTURED
     vUv = _MainTexArea.xy + aUv * _MainTexArea.zw;

@@ -25,7 +25,7 @@ void main() {
 #ifdef _EMISSION
     color.rgb += _EmissionColor;
 #endif
-    vColor = vec4(mix(color.rgb, uFogColor, FogAt(world)), color.a);
+    vColor = vec4(mix(color.rgb, Haze(), FogAt(world)), color.a);
     gl_Position = ToClip(world);
 }
 #endif

@@ -16,6 +16,7 @@ void Environment::Describe(Fields& field) {
     field("fogColor", fogColor);
     field("fogStart", fogStart);
     field("fogEnd", fogEnd);
+    field("openAir", openAir);
     field("sky", sky);
 }
 

@@ -19,6 +19,8 @@ struct Environment {
     Color fogColor{0.8f, 0.92f, 0.99f};
     float fogStart = 0;
     float fogEnd = 1000;
+    // In the open air the fog's colour tints the light, thick fog dims it, and below y = 0 the camera is under water.
+    bool openAir = false;
 
     std::shared_ptr<Material> sky;
 };

@@ -11,6 +11,7 @@ void Renderer::Describe(Fields& field) {
     if (only) materials = {only};
     field("properties", properties);
     field("drawDistance", drawDistance);
+    field("hideWithin", hideWithin);
     field("castsShadows", castsShadows);
     field("shadowRadius", shadowRadius);
 }

@@ -8,7 +8,7 @@ namespace host {
 // A component that cameras draw while it is running. A kind of renderer gives its bounds and submits its meshes.
 class Renderer : public Component {
 public:
-    // materials (or material, for all of them), properties, drawDistance, castsShadows, shadowRadius
+    // materials (or material, for all of them), properties, drawDistance, hideWithin, castsShadows, shadowRadius
     void Describe(Fields& field) override;
 
     // In world space.
@@ -30,6 +30,8 @@ public:
     PropertyBlock properties;
     // It is not drawn when all of it is farther away than this. 0 sets no limit.
     float drawDistance = 0;
+    // Nor when any of it is nearer than this, as suits a cheap stand-in for something far off.
+    float hideWithin = 0;
     // A shadow is a soft disc of this radius, level with the object's origin.
     bool castsShadows = true;
     float shadowRadius = 0;

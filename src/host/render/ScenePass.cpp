@@ -32,7 +32,8 @@ struct FrameUniforms {
     float fogStart;
     Vec3 fogColor;
     float fogScale;
-    Color ambientSky;
+    Vec3 ambientSky;
+    float openAir;
     Color ambientGround;
     Vec2 screenSize;
     Vec2 pixelSize;
@@ -98,7 +99,8 @@ void ScenePass::Collect(const Camera& camera) {
         Guarded(renderer, [&] {
             const Bounds bounds = renderer.CullingBounds();
             if (!view.Sees(bounds)) return;
-            if (renderer.drawDistance > 0 && DistanceToBox(view.position, bounds) > renderer.drawDistance) return;
+            const float gap = DistanceToBox(view.position, bounds);
+            if (gap < renderer.hideWithin || (renderer.drawDistance > 0 && gap > renderer.drawDistance)) return;
             _list.SetDistance(glm::distance(view.position, bounds.center));
             renderer.Submit(_list);
             if (renderer.castsShadows && renderer.shadowRadius > 0) AddShadow(renderer);
@@ -150,7 +152,8 @@ void ScenePass::SendFrame(const Camera& camera) {
                               .fogStart = environment.fogStart,
                               .fogColor = environment.fogColor.ToVec4(),
                               .fogScale = environment.fog ? 1 / fogDepth : 0,
-                              .ambientSky = environment.ambientSky,
+                              .ambientSky = environment.ambientSky.ToVec4(),
+                              .openAir = environment.openAir ? 1.0f : 0.0f,
                               .ambientGround = environment.ambientGround,
                               .screenSize = view.size,
                               .pixelSize = 1.0f / Vec2(view.size)};

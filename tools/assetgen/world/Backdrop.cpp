@@ -1,12 +1,14 @@
 #include "assetgen/world/Backdrop.h"
 
-#include "assetgen/world/Maps.h"
+#include "assetgen/world/Terrain.h"
 
 namespace assetgen {
 namespace {
 
 constexpr float kTileSize = 100;
 constexpr int kTileCells = 10;
+// What the ground's shader fades the islands' slopes into.
+constexpr Colour kAbyss = Hex(0x2B7FA8);
 
 // It starts at the origin, since a tile's coordinates are rounded down.
 Mesh SeaTile() {
@@ -49,6 +51,21 @@ Mesh Clouds() {
     return clouds.Material("world/clouds");
 }
 
+// Each bird is modelled at the origin; its first texture coordinate tells the shader which one it is.
+Mesh Gulls() {
+    constexpr int kGulls = 7;
+    const Mesh gull = Mesh()
+                          .AddTriangle({0, 0, 0.45f}, {0.5f, 0.12f, 0.2f}, {0, 0, -0.2f}, kWhite)
+                          .AddTriangle({0.5f, 0.12f, 0.2f}, {1.15f, 0, -0.2f}, {0.25f, 0.06f, 0}, Hex(0xC9D3DE))
+                          .AddMirrorImage()
+                          .Add(Tube({{0, 0, -0.6f}, {0, 0, 0.2f}, {0, 0, 0.7f}}, {0, 0.17f, 0}, 3, kWhite, Ends::Open));
+    Mesh flock;
+    for (int index = 0; index < kGulls; ++index) {
+        flock.Add(Mesh(gull).EachVertex([&](Vertex& vertex) { vertex.uv.x = (index + 1.0f) / kGulls; }));
+    }
+    return flock.Material("world/gulls");
+}
+
 }  // namespace
 
 Model Backdrop() {
@@ -58,6 +75,7 @@ Model Backdrop() {
     model.AddMesh("Horizon", Rings({1300, 1000, 600, 340, 175}, -0.3f, kClear).Material("world/sea"));
     model.AddMesh("Floor", Rings({1300, 200, 70, 40, 20, 8, 0}, kSeaFloor, kAbyss).Material("world/seaFloor"));
     model.AddMesh("Clouds", Clouds());
+    model.AddMesh("Gulls", Gulls());
     return model;
 }
 

@@ -4,8 +4,7 @@
 
 namespace assetgen {
 
-// The meshes that surround the islands: Tile, Horizon, Floor and Clouds. All but the tile are centred on the camera by
-// their shaders.
+// The meshes that surround the islands: Tile, Horizon, Floor, Clouds and Gulls. Their shaders move them.
 Model Backdrop();
 
 }  // namespace assetgen

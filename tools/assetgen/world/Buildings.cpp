@@ -208,7 +208,7 @@ Prop Walkway(std::string name, float length, float width, float rise, float dept
     Random random(static_cast<std::uint32_t>(length * 10));
     Prop walkway{
         std::move(name),
-        Box({width - 0.2f, kThickness, length}, Shade(kDarkWood, 0.8f)).Move({0, -0.03f - kThickness / 2, length / 2})};
+        Box({width - 0.2f, kThickness, length}, Shade(kDarkWood, 1.1f)).Move({0, -0.03f - kThickness / 2, length / 2})};
     const int planks = std::lround(length / kPlank);
     for (int plank = 0; plank < planks; ++plank) {
         const float from = length * plank / planks + 0.025f, to = length * (plank + 1) / planks - 0.025f;
@@ -216,6 +216,7 @@ Prop Walkway(std::string name, float length, float width, float rise, float dept
         walkway.mesh.AddQuad({left, 0, from}, {left, 0, to}, {right, 0, to}, {right, 0, from},
                              Shade(kWood, random.Range(0.92f, 1.08f)));
     }
+    walkway.mesh.Material(kPlanks);
     const int bays = std::max(1L, std::lround(length / kBay));
     for (int bay = 1; bay <= bays; ++bay) {
         const Mesh pile = Lathe({{0.22f, -depth}, {0.22f, 0.6f}, {0, 0.68f}}, 5, {kDarkWood, kSand});

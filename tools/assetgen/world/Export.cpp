@@ -37,7 +37,7 @@ std::string Instance(const Placement& placement) {
 }
 
 std::string DistrictOf(const Island& island, const Placement& placement) {
-    if (placement.position.y < -1.5f) return kSeabedDistrict;
+    if (placement.position.y < -1) return kSeabedDistrict;
     const Vec2 middle = Flat(placement.PlacedMesh().Measure().Centre());
     return std::ranges::min(island.districts, {},
                             [&](const District& district) { return glm::distance(district.centre, middle); })
@@ -62,13 +62,26 @@ void AddBarrier(float radius, Model& model) {
     model.AddMesh("BarrierWall", Lathe({{radius, kSeaFloor - 2}, {radius, 20}}, kFloats, kWhite));
 }
 
+// A facet's colour is that of whatever grows on it.
+Mesh Overgrown(Mesh facets, const Soil& soil) {
+    constexpr Colour kWeed = Hex(0x6FB98A);
+    facets.PaintFaces([&](const Triangle& facet) {
+        if (facet.Centre().y < 0) return kWeed;
+        const Colour turf = Mix(soil.turf, soil.lushTurf, 0.4f + 0.6f * Noise(Flat(facet.Centre()) / 17.0f));
+        return Mix(turf, soil.cliff, (0.76f - facet.Normal().y) * 14);
+    });
+    return facets.Mottle(0.035f, 3);
+}
+
 Model GroundModel(const Island& island) {
-    const Mesh& ground = island.terrain.Ground();
+    const Mesh ground = Overgrown(island.terrain.Ground(), island.soil);
     Model model;
     model.AddMesh("Whole", ground);
     model.AddMesh("Land", Mesh(ground).RemoveIf(std::not_fn(IsDry)));
     model.AddMesh("Shallows", Mesh(ground).RemoveIf(IsDry));
-    model.AddMesh("FarLand", island.terrain.Facets(island.farCoarseness).RemoveIf(IsSunk).Move({0, -0.2f, 0}));
+    model.AddMesh(
+        "FarLand",
+        Overgrown(island.terrain.Facets(island.farCoarseness), island.soil).RemoveIf(IsSunk).Move({0, -0.2f, 0}));
     if (!island.lava.triangles.empty()) model.AddMesh("Lava", island.lava);
     if (island.barrierRadius > 0) AddBarrier(island.barrierRadius, model);
     return model;

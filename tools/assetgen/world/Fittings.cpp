@@ -1,5 +1,7 @@
 #include "assetgen/world/Fittings.h"
 
+#include "assetgen/world/Nature.h"
+
 namespace assetgen {
 namespace {
 
@@ -152,11 +154,17 @@ Prop Well() {
     return {.name = "Well", .mesh = well, .solids = {SolidBlock({2.2f, 3.2f, 2.2f})}, .radius = 2};
 }
 
+Prop Planter() {
+    Mesh pot = Lathe({{0.4f, -0.1f}, {0.6f, 0.6f}, {0, 0.6f}}, 6, Hex(0xE07B4F));
+    return {"Planter", pot.Add(Bush("", kGrass, kPink).mesh.Scale(0.6f).Move({0, 0.65f, 0}))};
+}
+
 Prop Dinghy(std::string name, Colour paint) {
     return {.name = std::move(name),
             .mesh = Hull(paint).Add(Block({1.6f, 0.08f, 0.4f}, {0, 0.42f, -0.3f}, kDarkWood)),
             .solids = {SolidBlock({1.6f, 0.8f, 3.4f}, {0, -0.3f, 0})},
-            .radius = 2.2f};
+            .radius = 2.2f,
+            .floats = true};
 }
 
 Prop Sailboat(std::string name, Colour paint) {
@@ -167,7 +175,8 @@ Prop Sailboat(std::string name, Colour paint) {
     return {.name = std::move(name),
             .mesh = Hull(paint).Scale(1.7f).Add(Beam({0, 0.3f, 0.7f}, {0, 7.7f, 0.7f}, 0.14f, kDarkWood)).Add(sails),
             .solids = {SolidBlock({2.7f, 1.4f, 5.8f}, {0, -0.5f, 0})},
-            .radius = 4};
+            .radius = 4,
+            .floats = true};
 }
 
 Prop Buoy() {

@@ -21,7 +21,8 @@ Prop Bench();
 Prop Parasol(std::string name, Colour stripes);
 Prop Bunting();  // Spans 12 m along x.
 Prop Well();
-Prop Dinghy(std::string name, Colour paint);  // These float: the origin is on the waterline.
+Prop Planter();
+Prop Dinghy(std::string name, Colour paint);
 Prop Sailboat(std::string name, Colour paint);
 Prop Buoy();
 Prop BarrierFloat();

@@ -42,8 +42,21 @@ void Island::AddPier(Vec2 from, Vec2 to, float width) {
     _decks.push_back(deck);
 }
 
-void Island::AddTrail(const Outline& through, float width, Colour colour) {
-    trails.push_back({Smoothed(through), width, colour});
+void Island::AddTrail(const Outline& through, float width) {
+    trails.push_back({Smoothed(through), width});
+}
+
+void Island::AddLight(const Prop& prop, Vec2 at) {
+    lights.push_back(at);
+    for (Placement& placement : placements) {
+        for (Triangle& face : placement.prop.mesh.triangles) {
+            if (face.material != kPlanks) continue;
+            for (Vertex& corner : face.corners) {
+                corner.colour.a = UnlitShare(Flat(placement.Matrix() * glm::vec4(corner.position, 1)));
+            }
+        }
+    }
+    Place(prop, at);
 }
 
 void Island::AddFence(Vec2 from, Vec2 to) {
@@ -65,7 +78,8 @@ void Island::AddLandmark(const Prop& prop, Vec2 at, float yaw) {
 }
 
 void Island::Place(const Prop& prop, Vec2 at, float yaw, float scale) {
-    placements.push_back({prop, Footing(at), yaw, scale});
+    const Vec3 footing = Footing(at);
+    placements.push_back({prop, prop.floats && footing.y < 0 ? Raised(at, 0) : footing, yaw, scale});
 }
 
 void Island::PlaceAtHeight(const Prop& prop, Vec3 position, float yaw) {
@@ -110,6 +124,13 @@ void Island::AddShoreFishingSpot(Vec2 near) {
     AddFishingSpot(near, YawOf(terrain.Seaward(near)));
 }
 
+float Island::UnlitShare(Vec2 at) const {
+    constexpr float kLightReach = 7;
+    float nearest = kLightReach;
+    for (Vec2 light : lights) nearest = std::min(nearest, glm::distance(at, light));
+    return 0.1f + 0.9f * glm::smoothstep(0.0f, kLightReach, nearest);
+}
+
 void Island::CheckMarkers() const {
     for (const Marker& marker : markers) {
         const auto require = [&](bool holds, const char* fault) {
@@ -141,7 +162,8 @@ Vec3 Island::Footing(Vec2 at) const {
 bool Island::HasRoom(Vec2 at, float radius) const {
     constexpr float kElbowRoom = 2.5f;
     const auto within = [&](Vec3 position, float reach) { return glm::distance(at, Flat(position)) < radius + reach; };
-    return std::ranges::none_of(
+    return std::ranges::none_of(lights, [&](Vec2 light) { return within(Raised(light, 0), 2); }) &&
+           std::ranges::none_of(
                placements,
                [&](const Placement& other) { return within(other.position, other.prop.radius * other.scale); }) &&
            std::ranges::none_of(markers, [&](const Marker& marker) { return within(marker.position, kElbowRoom); }) &&

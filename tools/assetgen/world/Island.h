@@ -30,19 +30,17 @@ struct Marker {
     float yaw = 0;
 };
 
-// A line that is painted on the ground.
+// A way that is worn into the ground.
 struct Trail {
     Outline line;
     float width;
-    Colour colour;
 };
 
-// The colours of an island's ground.
+// What covers an island above its beach. The colours of sand and trails are in the ground's material.
 struct Soil {
-    Colour sand = kSand;
     Colour turf = kGrass;
-    Colour lushTurf = Hex(0x4DB053);
-    Colour cliff = Hex(0xA79C8E);
+    Colour lushTurf = Hex(0x52B54F);
+    Colour cliff = Hex(0xB3A08A);
     float turfLine = 1.45f;  // The height at which the beach ends.
 };
 
@@ -69,7 +67,9 @@ public:
 
     // Building. Decks come first, for what stands on them, and strewing last, to fill the room that is left.
     void AddPier(Vec2 from, Vec2 to, float width);
-    void AddTrail(const Outline& through, float width, Colour colour);
+    void AddTrail(const Outline& through, float width);
+    // A lamp or torch, which lights the ground and the decks round it at night.
+    void AddLight(const Prop& prop, Vec2 at);
     void AddFence(Vec2 from, Vec2 to);
     void AddStall(Trade trade, Vec2 at, float yaw);
     void AddLandmark(const Prop& prop, Vec2 at, float yaw);
@@ -85,6 +85,8 @@ public:
     // On the beach nearest to `near`, facing the water.
     void AddShoreFishingSpot(Vec2 near);
 
+    // 1 away from every light, and less near one.
+    float UnlitShare(Vec2 at) const;
     // Raises an error for a place where nobody can stand, or a fishing spot that does not face water.
     void CheckMarkers() const;
 
@@ -96,6 +98,7 @@ public:
     std::vector<Placement> placements;
     std::vector<Marker> markers;
     std::vector<Trail> trails;
+    Outline lights;
     Mesh lava;
     float barrierRadius = 0;     // 0 for an island that is open from the start.
     float farCoarseness = 2.6f;  // How much wider its facets are from afar.

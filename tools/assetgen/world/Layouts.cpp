@@ -6,8 +6,6 @@
 namespace assetgen {
 namespace {
 
-constexpr Colour kPath = Hex(0xEBCB92);
-constexpr Colour kPaving = Hex(0xF0DDB8);
 constexpr Colour kLeaves = Hex(0x45B04F);
 constexpr float kBarrierRadius = 112;
 
@@ -45,6 +43,8 @@ Prop Kelp() {
 // Gull Harbour is a crescent round a bay. The village is at the foot of the pier, and the arm on its left climbs to
 // the lighthouse; the lagoon lies behind the hill.
 
+constexpr Vec2 kLagoonCentre{-39, -31};
+
 Landform HarbourLand() {
     return {.coast = {{14, -8},  {1, -5},   {-6, 8},   {-7, 26},  {-2, 42},   {6, 56},    {5, 74},    {-11, 84},
                       {-30, 78}, {-46, 60}, {-62, 40}, {-73, 14}, {-74, -16}, {-62, -46}, {-38, -64}, {-8, -70},
@@ -71,15 +71,17 @@ void BuildHarbourWaterfront(Island& island) {
     island.AddPier({14, -16}, {14, 32}, 4);
     island.AddPier({14, 32}, {14, 40}, 11);
     island.AddPier({48, -10}, {48, 12}, 3);
-    island.AddPier({-59, -36}, {-42, -53}, 3);
-    for (Vec2 at : {Vec2(15.7f, 10), Vec2(12.3f, 21), Vec2(9, 32.6f), Vec2(19, 32.6f), Vec2(49.2f, 11)})
-        island.Place(Lamp(), at);
+    island.AddPier({-59, -36}, {-50.5f, -44.5f}, 3);
+    island.AddPier({-42, -53}, {-50.5f, -44.5f}, 3);
+    for (Vec2 at :
+         {Vec2(16.8f, -13), Vec2(15.7f, 10), Vec2(12.3f, 21), Vec2(9, 32.6f), Vec2(19, 32.6f), Vec2(49.2f, 11)})
+        island.AddLight(Lamp(), at);
     island.Place(Barrel(), {17.9f, 32.8f});
     island.Place(Crates(), {10.6f, 32.9f});
-    island.PlaceAtHeight(Dinghy("RedDinghy", kCoral), {18.2f, 0, 5}, 8);
-    island.PlaceAtHeight(Dinghy("YellowDinghy", kSun), {9.6f, 0, 13}, -12);
-    island.PlaceAtHeight(Dinghy("BlueDinghy", kDeep), {51.6f, 0, 6}, 5);
-    island.PlaceAtHeight(Sailboat("RedSailboat", kCoral), {39, 0, 22}, 55);
+    island.Place(Dinghy("RedDinghy", kCoral), {18.2f, 5}, 8);
+    island.Place(Dinghy("YellowDinghy", kSun), {9.6f, 13}, -12);
+    island.Place(Dinghy("BlueDinghy", kDeep), {51.6f, 6}, 5);
+    island.Place(Sailboat("RedSailboat", kCoral), {44, 26}, 115);
 
     island.AddStall(Trade::Boats, {50, -21}, -25);
     island.Place(Dinghy("YellowDinghy", kSun), {56, -13}, 30);
@@ -99,18 +101,19 @@ void BuildHarbourVillage(Island& island) {
     const Prop blue = House("BlueCottage", {kWhite, Hex(0x2B8AD0), kCoral});
     const Prop yellow = House("YellowHouse", {Hex(0xFFDB7A), Hex(0xE2593F), Hex(0x2AA8A0), 2});
     const Prop pink = House("PinkHouse", {Hex(0xFFC2B5), Hex(0x2AA8A0), kNavy, 2});
-    island.AddTrail({{10, -27}, {17, -27}}, 19, kPaving);
-    island.AddTrail({{14, -15}, {14, -22}}, 5, kPaving);
-    island.AddTrail({{6, -22}, {-6, -14}, {-14, -2}, {-15.5f, 14}, {-14.5f, 30}, {-14, 42}, {-19, 51}, {-14, 60}}, 3,
-                    kPath);
-    island.AddTrail({{20, -24}, {32, -20}, {42, -16}, {48, -13}}, 3, kPath);
-    island.AddTrail({{6, -31}, {-6, -33}, {-20, -31}}, 3, kPath);
-    island.AddTrail({{14, -34}, {10, -46}, {4, -62}}, 2.6f, kPath);
-    island.AddTrail({{-13, -4}, {-26, 0}, {-38, 8}, {-42, 21}}, 2.2f, kPath);
+    island.AddTrail({{10, -27}, {17, -27}}, 19);
+    island.AddTrail({{14, -15}, {14, -22}}, 5);
+    island.AddTrail({{6, -22}, {-6, -14}, {-14, -2}, {-15.5f, 14}, {-14.5f, 30}, {-14, 42}, {-19, 51}, {-14, 60}}, 3);
+    island.AddTrail({{20, -24}, {32, -20}, {42, -16}, {48, -13}}, 3);
+    island.AddTrail({{6, -31}, {-6, -33}, {-20, -31}}, 3);
+    island.AddTrail({{14, -34}, {10, -46}, {4, -62}}, 2.6f);
+    island.AddTrail({{-13, -4}, {-26, 0}, {-38, 8}, {-42, 21}}, 2.2f);
 
     island.AddStall(Trade::Fish, {1, -26.5f}, 75);
     island.AddStall(Trade::Tackle, {27, -29}, -70);
     island.Place(Well(), {13.5f, -30});
+    for (Vec2 at : {Vec2(9.5f, -19), Vec2(18.5f, -19), Vec2(10.5f, -37), Vec2(22.5f, -36.5f)})
+        island.Place(Planter(), at);
     island.Place(Bunting(), {14, -19});
     island.Place(yellow, {4, -41}, 20);
     island.Place(pink, {19.5f, -42}, -10);
@@ -123,7 +126,7 @@ void BuildHarbourVillage(Island& island) {
     island.Place(yellow, {-23, 6.5f}, 95);
     for (Vec2 at :
          {Vec2(6, -18.5f), Vec2(22, -20), Vec2(8, -35), Vec2(-12, 4), Vec2(-12, 33), Vec2(-12, -30), Vec2(40, -14)}) {
-        island.Place(Lamp(), at);
+        island.AddLight(Lamp(), at);
     }
     island.Place(Crates(), {0.5f, -32.5f}, 80);
     island.Place(Barrel(), {3, -21.6f});
@@ -139,8 +142,8 @@ void BuildHarbourVillage(Island& island) {
 }
 
 void MarkHarbour(Island& island) {
-    island.Mark("Spawn", {14, -5});
-    island.Mark("Harbourmaster", {15.2f, 3}, -150);
+    island.Mark("Spawn", {14, -3});
+    island.Mark("Harbourmaster", {15.2f, 6}, -150);
     island.Mark("PierEnd", {14, 37});
     island.Mark("Square", {13.5f, -25});
     island.Mark("Lagoon", {-21, -31}, -90);
@@ -149,7 +152,7 @@ void MarkHarbour(Island& island) {
     island.Mark("LighthouseKeeper", {-11, 59.5f}, 190);
     island.Mark("BoatLaunch", {48, 9});
     island.Mark("Shard1", {-42, 22});
-    island.Mark("Shard2", {-50.5f, -44.5f});
+    island.Mark("Shard2", {-50, -45});
     island.Mark("Shard3", {61, -10});
     island.Mark("Shard4", {4, -63});
     island.Mark("Shard5", {-15, 72});
@@ -174,7 +177,12 @@ void PlantHarbour(Island& island) {
                                   Tree("Cherry", Hex(0xFFA9C6))};
     island.Strew(Rocks(), {.count = 9, .inland = {-4, 3}, .scale = {1.4f, 3}, .centre = {-6, 68}, .radius = 22});
     island.Strew(Rocks(), {.count = 20, .inland = {-3, 40}, .scale = {0.6f, 1.8f}});
-    island.Strew(Palms(), {.count = 7, .inland = {4, 10}, .centre = {-38, -30}, .radius = 26});
+    island.Strew({Reeds()}, {.count = 26, .inland = {-2, 0.8f}, .centre = kLagoonCentre, .radius = 18});
+    island.Strew({LilyPads()}, {.count = 9, .inland = {-7, -3}, .centre = kLagoonCentre, .radius = 13});
+    island.Strew(Rocks(),
+                 {.count = 6, .inland = {-1, 3}, .scale = {0.7f, 1.7f}, .centre = kLagoonCentre, .radius = 20});
+    island.Strew(Bushes(), {.count = 10, .inland = {4, 9}, .centre = kLagoonCentre, .radius = 24});
+    island.Strew(Palms(), {.count = 9, .inland = {4, 10}, .centre = kLagoonCentre, .radius = 26});
     island.Strew(Palms(), {.count = 26, .inland = {5, 12}});
     island.Strew(trees, {.count = 26, .inland = {15, 100}});
     island.Strew(Bushes(), {.count = 14, .scale = {0.7f, 1.2f}, .centre = {8, -26}, .radius = 32});
@@ -209,7 +217,7 @@ Landform CoralLand() {
                       {-4, 0}},
             .hills = {{{32, 10}, 24, 7}, {{14, -34}, 18, 3}},
             .terraces = {{{11, 0}, 12, 1.7f}},
-            .shelf = 0.19f};
+            .shelf = 0.09f};
 }
 
 void BuildCoralVillage(Island& island) {
@@ -228,23 +236,23 @@ void BuildCoralVillage(Island& island) {
     for (const auto& [hut, at] : {std::pair(pink, Vec2(-6, 38)), std::pair(teal, Vec2(-10, -38))}) {
         island.PlaceAtHeight(hut, Raised(at, island.terrain.Height(at) + 0.35f), YawOf(-at));
     }
-    island.AddTrail({{6, 0}, {11, 0}}, 13, kPaving);
-    island.AddTrail({{8, 4}, {3, 18}, {-4, 32}}, 2.6f, kPaving);
-    island.AddTrail({{8, -4}, {2, -20}, {-10, -30}, {-22, -39}, {-32, -42}}, 2.6f, kPaving);
+    island.AddTrail({{6, 0}, {11, 0}}, 13);
+    island.AddTrail({{8, 4}, {3, 18}, {-4, 32}}, 2.6f);
+    island.AddTrail({{8, -4}, {2, -20}, {-10, -30}, {-22, -39}, {-32, -42}}, 2.6f);
     island.AddStall(Trade::Fish, {14, 8}, -125);
     island.AddStall(Trade::Tackle, {14, -8}, -55);
-    island.Place(Bunting(), {4.5f, 0}, 90);
+
     for (Vec2 at : {Vec2(-12, 1.5f), Vec2(-30, -1.5f), Vec2(-54.6f, 4.4f), Vec2(-54.6f, -4.4f), Vec2(-60.6f, -38),
                     Vec2(-60.6f, -46), Vec2(17, 0)}) {
-        island.Place(Torch(), at);
+        island.AddLight(Torch(), at);
     }
     island.Place(Crates(), {19.5f, 2}, 90);
     island.Place(Barrel(), {-62, -45.6f});
     island.Place(NetRack(), {-3, 17}, 120);
     island.Place(Parasol("RedParasol", kCoral), {-5, -15}, -60);
     island.Place(Parasol("BlueParasol", kDeep), {-24, 31}, 200);
-    island.PlaceAtHeight(Dinghy("RedDinghy", kCoral), {-19, 0, -4}, 80);
-    island.PlaceAtHeight(Sailboat("VioletSailboat", kViolet), {-52, 0, -47.5f}, -90);
+    island.Place(Dinghy("RedDinghy", kCoral), {-19, -4}, 80);
+    island.Place(Sailboat("VioletSailboat", kViolet), {-52, -47.5f}, -90);
 }
 
 void MarkCoralKey(Island& island) {
@@ -278,8 +286,10 @@ void PlantCoralKey(Island& island) {
     island.Strew({Grass()}, {.count = 50});
     island.Strew({Starfish()}, {.count = 10, .inland = {1, 7}});
     island.Strew(Corals(),
-                 {.count = 60, .inland = {-30, -10}, .scale = {0.8f, 1.25f}, .centre = {-42, -8}, .radius = 38});
-    island.Strew(Corals(), {.count = 20, .inland = {-24, -11}});
+                 {.count = 26, .inland = {-26, -13}, .scale = {0.55f, 0.8f}, .centre = {-32, 0}, .radius = 18});
+    island.Strew(Corals(),
+                 {.count = 46, .inland = {-34, -16}, .scale = {0.8f, 1.25f}, .centre = {-42, -8}, .radius = 38});
+    island.Strew(Corals(), {.count = 14, .inland = {-30, -17}});
 }
 
 // Ember Isle is one volcano on a skirt of black sand, with a camp on the side that faces Gull Harbour.
@@ -304,7 +314,7 @@ Landform EmberLand() {
             .volcanoes = {kVolcano}};
 }
 
-// A stream from the crater, laid just above the ground, with a scorched bed.
+// A stream from the crater, laid just above the ground.
 void PourLava(Island& island, float bearing, float length) {
     constexpr float kStep = 2;
     const auto onGround = [&](Vec2 at) { return Raised(at, island.terrain.Height(at) + 0.3f); };
@@ -322,7 +332,7 @@ void PourLava(Island& island, float bearing, float length) {
         course.push_back(at);
         last = next;
     }
-    island.trails.push_back({course, 5, Hex(0x8A3324)});
+    island.lights.insert(island.lights.end(), course.begin(), course.end());
 }
 
 void BuildEmberCamp(Island& island) {
@@ -337,18 +347,18 @@ void BuildEmberCamp(Island& island) {
 
     island.AddPier({-22, -53}, {-22, -84}, 3.6f);
     island.AddPier({-22, -84}, {-22, -91}, 10);
-    island.AddTrail({{-24, -45}, {-20, -45}}, 13, Hex(0x8B7B7A));
+    island.AddTrail({{-24, -45}, {-20, -45}}, 13);
     island.AddStall(Trade::Fish, {-29, -40}, 140);
     const Vec2 hut{-12, -41};
     island.PlaceAtHeight(StiltHut("RedHut", Hex(0xD9523F)), Raised(hut, island.terrain.Height(hut) + 0.35f), -130);
     for (Vec2 at : {Vec2(-25, -52), Vec2(-19, -52), Vec2(-20.5f, -70), Vec2(-26.4f, -84.6f), Vec2(-17.6f, -84.6f),
                     Vec2(-21, -37)}) {
-        island.Place(Torch(), at);
+        island.AddLight(Torch(), at);
     }
     island.Place(Crates(), {-33, -46}, 70);
     island.Place(Barrel(), {-24.5f, -36});
     island.Place(NetRack(), {-11, -53}, 170);
-    island.PlaceAtHeight(Dinghy("YellowDinghy", kSun), {-26, 0, -73}, 175);
+    island.Place(Dinghy("YellowDinghy", kSun), {-26, -73}, 175);
 }
 
 void MarkEmberIsle(Island& island) {
@@ -398,7 +408,7 @@ Island GullHarbour() {
 }
 
 Island CoralKey() {
-    const Soil soil{.sand = Hex(0xFCEBC6), .turf = Hex(0x86D455), .lushTurf = Hex(0x55BF62), .turfLine = 1.62f};
+    const Soil soil{.turf = Hex(0x86D455), .lushTurf = Hex(0x55BF62), .turfLine = 1.62f};
     Island island("CoralKey", {330, 0, 0}, CoralLand(), soil,
                   {{"Village", {-20, 0}}, {"North", {10, 36}}, {"South", {8, -36}}});
     island.barrierRadius = kBarrierRadius;
@@ -409,11 +419,7 @@ Island CoralKey() {
 }
 
 Island EmberIsle() {
-    const Soil soil{.sand = Hex(0x4A4552),
-                    .turf = Hex(0x6B5558),
-                    .lushTurf = Hex(0x7D5A4E),
-                    .cliff = Hex(0x5A4B5A),
-                    .turfLine = 1.8f};
+    const Soil soil{.turf = Hex(0x6B5558), .lushTurf = Hex(0x7D5A4E), .cliff = Hex(0x5A4B5A), .turfLine = 1.8f};
     Island island("EmberIsle", {170, 0, 290}, EmberLand(), soil,
                   {{"Camp", {-20, -46}}, {"East", {50, 0}}, {"North", {-20, 50}}});
     island.barrierRadius = kBarrierRadius;

@@ -14,7 +14,7 @@ constexpr float kChartHeadroom = 0.5f;
 
 // The way that the sun in content/templates/world/Sky.yaml shines.
 Vec3 Sunlight() {
-    return Euler({50, -55, 0}) * kForward;
+    return Euler({48, -102, 0}) * kForward;
 }
 
 // Marks the shadow that a mesh throws on a surface of the given heights.
@@ -29,36 +29,28 @@ void CastShadow(Mesh mesh, const Raster& heights, Raster& shadow) {
         shadow.EachUnder(face, [&](Raster::Cell cell, Vec3) { shadow[cell] = 1; });
 }
 
-float Edge(float value, float softness) {
-    return glm::smoothstep(-softness, softness, value);
-}
-
-Colour SeabedColour(const Soil& soil, Vec3 point) {
+// Below 0.2 is darker sand (wet, or rippled), above 0.5 turf or weed, and above 0.8 a lusher patch.
+float Growth(const Soil& soil, Vec3 point) {
     const Vec2 at = Flat(point);
-    const float ripple = std::sin(at.x * 2.2f + at.y * 1.1f + 5 * Noise(at / 3.5f));
-    const Colour sand = Shade(Mix(soil.sand, kSand, 0.25f), 0.92f + 0.04f * ripple);
-    const float weed = Edge(Noise(at / 5.0f) + 0.4f * Noise(at / 1.3f) - 0.5f, 0.1f) * Edge(-point.y - 2, 1);
-    return Mix(Mix(sand, Hex(0x3E9A78), 0.6f * weed), kAbyss, glm::smoothstep(1.0f, -kSeaFloor - 1, -point.y));
-}
-
-Colour LandColour(const Island& island, Vec3 point, Vec3 normal) {
-    const Soil& soil = island.soil;
-    const Vec2 at = Flat(point);
-    const float grain = Noise(at / 0.9f);
-    const float aboveBeach = point.y - soil.turfLine + 0.1f * Noise(at / 2.5f) + 0.03f * grain;
-    const Colour sand =
-        Shade(soil.sand, (0.88f + 0.12f * Edge(point.y - 0.24f + 0.03f * grain, 0.05f)) * (1 + 0.015f * grain));
-    Colour turf = Mix(soil.turf, soil.lushTurf,
-                      0.45f * Edge(Noise(at / 7.0f) + 0.25f * grain - 0.15f, 0.05f) + 0.25f * Noise(at / 19.0f));
-    turf = Shade(turf, 0.9f + 0.1f * Edge(aboveBeach - 0.06f, 0.02f));
-    Colour colour = Mix(sand, normal.y < 0.76f ? soil.cliff : turf, Edge(aboveBeach, 0.015f));
-    for (const Trail& trail : island.trails) {
-        const float within = trail.width / 2 - DistanceToLine(at, trail.line) + 0.22f * grain;
-        const float pebble = Edge(Noise(at / 0.45f) - 0.6f, 0.1f);
-        colour = Mix(colour, Shade(trail.colour, 0.93f + 0.07f * Edge(within - 0.4f, 0.1f) - 0.06f * pebble),
-                     Edge(within, 0.1f));
+    const float grain = Noise(at / 1.1f);
+    if (point.y < 0) {
+        const float ripple = 0.22f + 0.1f * std::sin(at.x * 2.6f + at.y * 1.3f + 5 * Noise(at / 3.5f));
+        const float weed = Noise(at / 5.0f) + 0.4f * grain - std::max(0.0f, point.y + 2.5f);
+        return std::max(std::min(ripple, 0.1f - point.y * 0.3f), std::min(weed, 0.7f));
     }
-    return colour;
+    const float dryness = std::min(0.1f + 0.45f * point.y + 0.015f * grain, 0.3f + 0.125f * Noise(at / 0.5f));
+    const float turf = 0.5f + 2 * (point.y - soil.turfLine + 0.1f * Noise(at / 2.5f) + 0.04f * grain);
+    return std::max(dryness, std::min(turf, 0.77f + 0.14f * Noise(at / 6.0f) + 0.05f * grain));
+}
+
+// Above 0.5 is a trail, and above 0.8 a stone that is set in it.
+float Wear(const std::vector<Trail>& trails, Vec2 at) {
+    float within = -1;
+    for (const Trail& trail : trails) within = std::max(within, trail.width / 2 - DistanceToLine(at, trail.line));
+    const Vec2 grid = at / 1.3f + Vec2(std::floor(at.y / 1.3f) / 2, 0);
+    const float size = 0.2f + 0.3f * Noise(glm::floor(grid) * 7.0f);
+    const float stone = size - glm::length(glm::fract(grid) - 0.5f);
+    return std::min(0.5f + 0.4f * (within + 0.22f * Noise(at / 0.9f)), std::max(0.65f, 0.8f + stone));
 }
 
 // Dabs foam wherever an edge of the mesh passes through the surface.
@@ -78,31 +70,27 @@ void MarkWaterline(const Mesh& mesh, Raster& foam) {
 }  // namespace
 
 Image PaintGround(const Island& island) {
-    Image image(kGroundPixels, kGroundPixels, kAbyss);
+    Image image(kGroundPixels, kGroundPixels, {0.3f, 0, 0});
     Raster heights(Vec2(0), 2 * kIslandReach, kGroundPixels, kSeaFloor);
-    Random random(3);
     for (const Triangle& facet : island.terrain.Ground().triangles) {
-        const Vec3 normal = facet.Normal();
-        const float tone = 1 + random.Range(-1, 1) * (facet.Centre().y > island.soil.turfLine ? 0.035f : 0.015f);
         heights.EachUnder(facet, [&](Raster::Cell cell, Vec3 point) {
             heights[cell] = point.y;
-            image.At(cell.x, cell.y) =
-                Shade(point.y < -0.2f ? SeabedColour(island.soil, point) : LandColour(island, point, normal), tone);
+            const Vec2 at = Flat(point);
+            image.At(cell.x, cell.y) = {Growth(island.soil, point), point.y > 0 ? Wear(island.trails, at) : 0, 0,
+                                        point.y > 0 ? island.UnlitShare(at) : 1};
         });
     }
 
     Raster shadow(Vec2(0), 2 * kIslandReach, kGroundPixels);
     for (const Placement& placement : island.placements) {
         CastShadow(placement.PlacedMesh(), heights, shadow);
-        if (placement.position.y != 0)
-            shadow.Dab(Flat(placement.position), placement.prop.radius * placement.scale * 1.1f, 1);
+        const float footprint = placement.prop.radius * placement.scale;
+        if (placement.position.y != 0) shadow.Dab(Flat(placement.position), footprint * 1.2f, 1);
     }
     shadow.Blur();
+    shadow.Blur();
     for (int y = 0; y < kGroundPixels; ++y) {
-        for (int x = 0; x < kGroundPixels; ++x) {
-            Colour& pixel = image.At(x, y);
-            pixel = Mix(pixel, {pixel.r * 0.66f, pixel.g * 0.74f, pixel.b * 0.88f}, shadow[{x, y}]);
-        }
+        for (int x = 0; x < kGroundPixels; ++x) image.At(x, y).b = shadow[{x, y}];
     }
     return image;
 }

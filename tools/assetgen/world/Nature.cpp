@@ -146,19 +146,43 @@ Prop Starfish() {
     return starfish;
 }
 
+Prop Reeds() {
+    Prop reeds = Tuft("Reeds", Hex(0x6DB843), 1.7f);
+    for (Vec3 head : {Vec3(0.25f, 1.9f, 0), Vec3(-0.2f, 1.6f, 0.2f)}) {
+        reeds.mesh.Add(Spike({0, -0.2f, 0}, head, 0.05f, kFrond));
+        reeds.mesh.Add(Ellipsoid({0.09f, 0.28f, 0.09f}, 3, 2, kDarkWood).Move(head));
+    }
+    return reeds;
+}
+
+Prop LilyPads() {
+    Prop lilies{.name = "LilyPads", .floats = true};
+    for (Vec3 pad : {Vec3(0, 0.6f, 0), Vec3(0.9f, 0.4f, 0.6f), Vec3(-0.3f, 0.35f, 1)}) {
+        lilies.mesh.Add(Polygon(Ellipse(Vec2(pad.y), 6), Shade(kFrond, 1.3f - pad.y / 2))
+                            .Rotate({-90, 0, 0})
+                            .Move({pad.x, 0.1f, pad.z}));
+    }
+    lilies.mesh.Add(Lathe({{0, 0.08f}, {0.24f, 0.35f}, {0, 0.25f}}, 4, {kPink, kWhite}));
+    return lilies;
+}
+
 Prop BranchCoral(std::string name, Colour colour) {
     Prop coral{std::move(name)};
     for (int branch = 0; branch < 4; ++branch) {
         const Vec3 tip{0, 1.5f - 0.2f * branch, 0.2f + 0.3f * branch};
-        Mesh arm = Tube({{0, -0.3f, 0}, tip}, {0, 0.34f}, 3, Shade(colour, 1 - 0.05f * branch));
+        const Vec3 knuckle = tip * Vec3(1, 0.8f, 1);
+        Mesh arm =
+            Tube({{0, -0.3f, 0}, knuckle, tip}, {0, 0.26f, 0}, 3, {colour, Mix(colour, kWhite, 0.5f)}, Ends::Open);
         coral.mesh.Add(arm.Rotate({0, branch * 125.0f, 0}));
     }
+    coral.mesh.Material(kFoliage);
     return coral;
 }
 
 Prop TableCoral(std::string name, Colour colour) {
-    return {std::move(name),
-            Lathe({{0, -0.5f}, {1.3f, 0.7f}, {0, 0.85f}}, 6, {Shade(colour, 0.8f), colour}).Mottle(0.08f, 2)};
+    return {std::move(name), Lathe({{0, -0.5f}, {1.3f, 0.7f}, {0, 0.85f}}, 6, {Shade(colour, 0.92f), colour})
+                                 .Mottle(0.08f, 2)
+                                 .Material(kFoliage)};
 }
 
 }  // namespace assetgen

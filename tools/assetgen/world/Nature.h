@@ -15,6 +15,8 @@ Prop Rock(std::string name, Colour colour, std::uint32_t seed);
 Prop BasaltColumns();
 Prop EmberCrystal();
 Prop Starfish();
+Prop Reeds();
+Prop LilyPads();
 Prop BranchCoral(std::string name, Colour colour);
 Prop TableCoral(std::string name, Colour colour);
 

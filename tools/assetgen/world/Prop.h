@@ -10,6 +10,9 @@ namespace assetgen {
 // Glass that is dull by day and lit at night.
 inline constexpr char kWindow[] = "world/window";
 
+// Decking, which lamplight falls on as far as its opacity is below 1.
+inline constexpr char kPlanks[] = "world/planks";
+
 inline constexpr Colour kWood = Hex(0xD29A5B);
 inline constexpr Colour kDarkWood = Hex(0x94602F);
 inline constexpr Colour kStone = Hex(0xB9B4AC);
@@ -32,7 +35,8 @@ struct Prop {
     Mesh mesh;
     Mesh standIn;  // A few triangles that take its place from afar; most props have none.
     std::vector<Solid> solids;
-    float radius = 1;  // The ground that it keeps to itself.
+    float radius = 1;     // The ground that it keeps to itself.
+    bool floats = false;  // Its origin is on the waterline.
 };
 
 // A box that stands on `base`, without the underside that nobody sees.

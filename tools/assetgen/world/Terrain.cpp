@@ -26,7 +26,11 @@ Terrain::Terrain(Landform form) : _form(std::move(form)) {
 
 float Terrain::Inland(Vec2 at) const {
     float inland = DistanceInside(at, _form.coast);
-    for (const Outline& inlet : _form.inlets) inland = std::min(inland, -DistanceInside(at, inlet));
+    for (const Outline& inlet : _form.inlets) {
+        // Sheltered water has narrower beaches.
+        const float away = -DistanceInside(at, inlet);
+        inland = std::min(inland, away > 0 ? away * 1.6f : away);
+    }
     return inland;
 }
 
@@ -59,18 +63,26 @@ Mesh Terrain::Facets(float coarseness) const {
         for (Vec2 rim : Ellipse(Vec2(volcano.radius * kCraterShare), 11)) offer(volcano.centre + rim, 1);
     }
     for (Vec2 at : _form.coast) offer(at, kFacetWidth * coarseness);
+    for (const Outline& inlet : _form.inlets) {
+        for (Vec2 at : inlet) offer(at, kFacetWidth * coarseness * 0.7f);
+    }
     Random random(7);
     for (int attempt = 0; attempt < 30000; ++attempt) {
         const Vec2 at = Flat(random.Offset(Vec3(kIslandReach)));
         const float offshore = std::max(0.0f, -Inland(at));
-        if (offshore * _form.shelf < 4 - kSeaFloor) offer(at, (kFacetWidth + offshore * 0.3f) * coarseness);
+        if (Depth(offshore) < 4 - kSeaFloor) offer(at, (kFacetWidth + offshore * 0.3f) * coarseness);
     }
     return Triangulate(points).RemoveIf([](const Triangle& facet) { return facet.Centre().y < kSeaFloor - 0.4f; });
 }
 
+float Terrain::Depth(float offshore) const {
+    constexpr float kDropOff = 3.2e-5f;
+    return offshore * (_form.shelf + kDropOff * offshore * offshore);
+}
+
 float Terrain::SmoothHeight(Vec2 at) const {
     const float inland = Inland(at);
-    if (inland < 0) return std::max(inland * _form.shelf, kSeaFloor - 0.5f);
+    if (inland < 0) return std::max(-Depth(-inland), kSeaFloor - 0.5f);
 
     float relief = 0.5f + 0.3f * Noise(at / 11.0f);
     for (const Mound& hill : _form.hills) {

@@ -22,7 +22,7 @@ struct Landform {
     std::vector<Mound> hills;
     std::vector<Mound> terraces;  // Level ground at the given height.
     std::vector<Mound> volcanoes;
-    float shelf = 0.26f;  // How steeply the sea floor falls away.
+    float shelf = 0.26f;  // How steeply the sea floor falls away from the beach.
 };
 
 // An island's faceted ground, from its peaks to the sea floor. Every shore is a gentle beach.
@@ -42,6 +42,7 @@ public:
     Mesh Facets(float coarseness) const;
 
 private:
+    float Depth(float offshore) const;
     float SmoothHeight(Vec2 at) const;
     const Triangle* FacetAt(Vec2 at) const;
 

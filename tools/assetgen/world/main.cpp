@@ -22,18 +22,16 @@ void ExportProps(const std::vector<Island>& islands, const std::filesystem::path
     ExportProp({"LighthouseLamp", LighthouseLamp()}, output);
 }
 
-// A map of the island from above, and what it costs.
-void Preview(const Island& island, const Image& ground, const std::filesystem::path& folder) {
-    Mesh scenery = island.lava;
-    for (const Placement& placement : island.placements) scenery.Add(placement.PlacedMesh());
-    fmt::print("{}: {} triangles of ground, {} of scenery\n", island.name, island.terrain.Ground().triangles.size(),
-               scenery.triangles.size());
-    for (const Marker& marker : island.markers) scenery.Add(Cone(0.8f, 1, 4, Hex(0xFF00FF)).Move(marker.position));
-    Image map = ground;
-    map.Draw(
-        Render(scenery, {.width = map.Width(), .height = map.Height(), .angles = {90, 0, 0}, .span = 2 * kIslandReach}),
-        0, 0);
-    map.Save(folder / (island.name + ".png"));
+// A map of the island from above with its markers, and what it costs.
+void Preview(const Island& island, const std::filesystem::path& folder) {
+    Mesh map = island.lava;
+    for (const Placement& placement : island.placements) map.Add(placement.PlacedMesh());
+    Mesh ground = island.terrain.Ground();
+    fmt::print("{}: {} triangles of ground, {} of scenery\n", island.name, ground.triangles.size(),
+               map.triangles.size());
+    map.Add(ground.Paint(kSand)).Add(Cylinder(kIslandReach, 0.01f, 16, kLagoon));
+    for (const Marker& marker : island.markers) map.Add(Cone(0.8f, 1, 4, kViolet).Move(marker.position));
+    Render(map, {.width = 1280, .height = 1280, .angles = {90, 0, 0}}).Save(folder / (island.name + ".png"));
 }
 
 void Plan(Generator& generator) {
@@ -42,9 +40,8 @@ void Plan(Generator& generator) {
     const std::filesystem::path output = generator.output, previews = generator.previews;
     for (const Island& island : *islands) {
         generator.AddJob([islands, &island, output, previews] {
-            const Image ground = PaintGround(island);
-            ground.Save(output / fmt::format("pictures/world/{}.png", island.name));
-            if (!previews.empty()) Preview(island, ground, previews);
+            PaintGround(island).Save(output / fmt::format("pictures/world/{}.png", island.name));
+            if (!previews.empty()) Preview(island, previews);
             ExportIsland(island, output);
             island.CheckMarkers();
         });

@@ -1,0 +1,151 @@
+#include <set>
+
+#include "host/content/Assets.h"
+#include "host/physics/CharacterMotor.h"
+#include "host/scene/Template.h"
+#include "support/HostTest.h"
+
+using namespace host;
+
+namespace {
+
+constexpr const char* kIslands[] = {"GullHarbour", "CoralKey", "EmberIsle"};
+
+// Runs straight at a goal, and never jumps.
+struct Runner final : Component, MotorController {
+    void UpdateVelocity(Vec3& velocity, float seconds) override {
+        const Vec3 heading = Normalized(ToGoal());
+        velocity = motor->Ground().isStable ? motor->DirectionAlongSurface(heading, motor->Ground().normal) * 10.0f
+                                            : heading * 4.5f + kUp * (velocity.y - 30 * seconds);
+    }
+    Vec3 ToGoal() const { return (goal - motor->Position()) * Vec3(1, 0, 1); }
+
+    Ref<CharacterMotor> motor;
+    Vec3 goal;
+};
+
+// The shipped islands and sea, as the physics sees them.
+class WorldTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        _world = Spawn(R"(
+            children:
+              - template: templates/world/Sea.yaml
+              - template: templates/world/Sky.yaml
+              - template: templates/world/GullHarbour.yaml
+              - template: templates/world/CoralKey.yaml
+              - template: templates/world/EmberIsle.yaml
+              - template: templates/world/Rain.yaml
+              - template: templates/world/Wind.yaml
+              - template: templates/world/SeaTile.yaml
+        )");
+        RunFrames(2);
+    }
+
+    Transform& At(const std::string& path) { return *_world->GetTransform().Find(path); }
+
+    static std::vector<std::string> NamesAt(Vec3 point, std::string_view layer) {
+        std::array<Collider*, 8> found;
+        std::vector<std::string> names;
+        for (Collider* collider : Physics::OverlapSphere(point, 0.01f, found, LayerMask::Of(Layer::Named(layer)))) {
+            names.push_back(collider->GetObject().Name());
+        }
+        return names;
+    }
+
+    // Answers whether a body gets from the first point past all the others.
+    bool Runs(const std::vector<Vec3>& route) {
+        SceneObject& body = Spawn("components: {CharacterMotor: {maxSlope: 50}}");
+        Runner& runner = body.AddComponent<Runner>();
+        runner.motor = body.GetComponent<CharacterMotor>();
+        runner.motor->SetController(runner);
+        runner.motor->SetPosition(route.front());
+        const bool arrived = std::ranges::all_of(route, [&](Vec3 goal) {
+            runner.goal = goal;
+            return RunUntil([&] { return glm::length(runner.ToGoal()) < 0.5f; }, 12);
+        });
+        const float drop = route.back().y - runner.motor->Position().y;
+        body.SetActive(false);
+        return arrived && std::abs(drop) < 0.5f;
+    }
+
+private:
+    Ref<SceneObject> _world;
+};
+
+TEST_F(WorldTest, EveryPointOfTheSeaHasOneZoneWaterToSwimInAndAFloor) {
+    for (float x = -338.5f; x < 660; x += 13) {
+        for (float z = -358.5f; z < 640; z += 13) {
+            SCOPED_TRACE(fmt::format("at {}, {}", x, z));
+            ASSERT_EQ(NamesAt({x, -0.1f, z}, "Water").size(), 1u);
+            ASSERT_EQ(NamesAt({x, -9, z}, "Swim").size(), 1u);
+            ASSERT_LE(NamesAt({x, 1, z}, "Island").size(), 1u);
+            ASSERT_TRUE(Physics::Raycast({x, 100, z}, -kUp, 110.1f, LayerMask::All(), Triggers::Ignore));
+        }
+    }
+}
+
+TEST_F(WorldTest, ACastFromEveryFishingSpotLandsInItsIslandsWater) {
+    const std::set<std::string> zones[] = {{"Harbour", "Lagoon"}, {"Reef"}, {"EmberShoals"}};
+    for (size_t island = 0; island < std::size(kIslands); ++island) {
+        const Transform& spots = At(fmt::format("{}/FishingSpots", kIslands[island]));
+        EXPECT_GE(spots.ChildCount(), 12);
+        std::set<std::string> reached;
+        for (int index = 0; index < spots.ChildCount(); ++index) {
+            const Transform& spot = spots.Child(index);
+            EXPECT_EQ(NamesAt(spot.Position(), "Island").size(), 1u);
+            reached.insert(Physics::Raycast(spot.Position() + spot.Forward() * 8.0f + kUp * 5.0f, -kUp, 10)
+                               .value()
+                               .collider->GetObject()
+                               .Name());
+        }
+        EXPECT_EQ(reached, zones[island]);
+    }
+}
+
+TEST_F(WorldTest, TheStorysPlacesCanBeReachedWithoutJumping) {
+    struct Walk {
+        std::string island;
+        std::string to;
+        std::vector<Vec2> by;
+    };
+    const Walk walks[] = {
+        {"GullHarbour", "PierEnd", {}},
+        {"GullHarbour", "FishMarketKeeper", {{14, -22}}},
+        {"GullHarbour", "TackleShopKeeper", {{14, -22}}},
+        {"GullHarbour", "BoatLaunch", {{14, -22}, {20, -24}, {42, -16}, {48, -13}}},
+        {"GullHarbour", "Lagoon", {{14, -22}, {6, -31}, {3, -35}, {-6, -33}}},
+        {"GullHarbour",
+         "LighthouseKeeper",
+         {{14, -22}, {6, -22}, {-6, -14}, {-14, -2}, {-15, 14}, {-14, 42}, {-19, 51}}},
+        {"GullHarbour", "Shard1", {{14, -22}, {6, -22}, {-13, -4}, {-26, 0}, {-38, 8}}},
+        {"CoralKey", "Rival", {{7, 0}, {2, -20}, {-10, -30}, {-22, -39}, {-32, -42}, {-61, -42}}},
+        {"EmberIsle", "FishMarketKeeper", {{-22, -46}}},
+    };
+    for (const Walk& walk : walks) {
+        std::vector route{At(walk.island + "/Markers/Spawn").Position()};
+        for (Vec2 point : walk.by) route.push_back(At(walk.island).Position() + Vec3(point.x, 0, point.y));
+        route.push_back(At(walk.island + "/Markers/" + walk.to).Position());
+        EXPECT_TRUE(Runs(route)) << walk.island << "/" << walk.to;
+    }
+}
+
+TEST_F(WorldTest, ASwimmerCanWalkOutOnEveryShore) {
+    for (const char* island : kIslands) {
+        Collider& ground = *At(fmt::format("{}/Ground", island)).GetObject().GetComponent<Collider>();
+        int wadingPlaces = 0;
+        for (float x = -100; x < 100; x += 1.5f) {
+            for (float z = -100; z < 100; z += 1.5f) {
+                const auto hit = Physics::Raycast(At(island).Position() + Vec3(x, 1, z), -kUp, 3, LayerMask::All(),
+                                                  Triggers::Ignore);
+                if (!hit || hit->collider != &ground) continue;
+                ++wadingPlaces;
+                ASSERT_GT(hit->normal.y, std::cos(glm::radians(45.0f))) << island << " at " << x << ", " << z;
+            }
+        }
+        EXPECT_GT(wadingPlaces, 1000);
+    }
+}
+
+}  // namespace
