@@ -148,4 +148,38 @@ TEST_F(WorldTest, ASwimmerCanWalkOutOnEveryShore) {
     }
 }
 
+TEST_F(WorldTest, NoHollowTrapsABody) {
+    constexpr int kCells = 340;
+    constexpr float kCellSize = 0.5f;
+    constexpr float kEasyHop = 1;
+    for (const char* island : kIslands) {
+        const Vec3 corner = At(island).Position() + Vec3(-kCells / 2, 140, -kCells / 2) * kCellSize;
+        const auto above = [&](int cell) { return corner + Vec3(cell % kCells, 0, cell / kCells) * kCellSize; };
+        std::vector<float> heights;
+        std::vector<bool> leadsToSea;
+        std::vector<int> open;
+        for (int cell = 0; cell < kCells * kCells; ++cell) {
+            std::array<Hit, 16> hits;
+            const auto found =
+                Physics::SphereCast(above(cell), 0.5f, -kUp, 90, hits, LayerMask::All(), Triggers::Ignore);
+            heights.push_back(corner.y - found.front().distance);
+            leadsToSea.push_back(heights.back() < 0);
+            if (leadsToSea.back()) open.push_back(cell);
+        }
+        // Spreads inland to every cell from which a body can fall, walk or hop to one that leads to the sea.
+        while (!open.empty()) {
+            const int to = open.back();
+            open.pop_back();
+            for (int from : {to - 1, to + 1, to - kCells, to + kCells}) {
+                if (from < 0 || from >= kCells * kCells || leadsToSea[from]) continue;
+                if (heights[to] - heights[from] > kEasyHop) continue;
+                leadsToSea[from] = true;
+                open.push_back(from);
+            }
+        }
+        const int trap = std::find(leadsToSea.begin(), leadsToSea.end(), false) - leadsToSea.begin();
+        EXPECT_EQ(trap, kCells * kCells) << island << " at " << above(trap).x << ", " << above(trap).z;
+    }
+}
+
 }  // namespace

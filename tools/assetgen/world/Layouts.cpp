@@ -133,6 +133,7 @@ void BuildHarbourVillage(Island& island) {
     island.Place(Barrel(), {24.6f, -33.5f});
     island.Place(Bench(), {-8.5f, 61}, 110);
     island.Place(Bench(), {19, -35}, -25);
+    island.Place(Bench(), {-44.5f, 24}, 80);
     island.Place(Signpost("LagoonSign", FishPictogram(kLagoon)), {-4, -30.5f}, 180);
     island.Place(Signpost("BoatyardSign", BoatPictogram()), {28, -18.5f}, -15);
     island.AddFence({-2, -36}, {-17, -35.5f});
@@ -184,7 +185,10 @@ void PlantHarbour(Island& island) {
     island.Strew(Bushes(), {.count = 10, .inland = {4, 9}, .centre = kLagoonCentre, .radius = 24});
     island.Strew(Palms(), {.count = 9, .inland = {4, 10}, .centre = kLagoonCentre, .radius = 26});
     island.Strew(Palms(), {.count = 26, .inland = {5, 12}});
-    island.Strew(trees, {.count = 26, .inland = {15, 100}});
+    // The hill's seaward side stays open, for the view over the harbour.
+    island.Strew(trees, {.count = 9, .inland = {12, 30}, .centre = {-62, 12}, .radius = 24});
+    island.Strew(trees, {.count = 6, .inland = {12, 100}, .centre = {-34, 52}, .radius = 16});
+    island.Strew(trees, {.count = 11, .inland = {14, 100}, .centre = {14, -44}, .radius = 46});
     island.Strew(Bushes(), {.count = 14, .scale = {0.7f, 1.2f}, .centre = {8, -26}, .radius = 32});
     island.Strew(Bushes(), {.count = 28, .scale = {0.7f, 1.4f}});
     island.Strew(Blooms(), {.count = 22, .centre = {0, -15}, .radius = 40});
@@ -192,7 +196,8 @@ void PlantHarbour(Island& island) {
     island.Strew({Grass()}, {.count = 110, .inland = {8, 100}});
     island.Strew({Starfish()}, {.count = 8, .inland = {1, 5}, .centre = {10, 0}, .radius = 45});
     island.Strew({Kelp()}, {.count = 30, .inland = {-26, -12}, .centre = {20, 20}, .radius = 40});
-    island.Strew(Corals(), {.count = 14, .inland = {-22, -9}, .centre = {16, 16}, .radius = 26});
+    island.Strew({Corals().front(), Corals().back()},
+                 {.count = 10, .inland = {-22, -11}, .centre = {16, 16}, .radius = 26});
 }
 
 // Coral Key is a low horseshoe of white sand that opens towards Gull Harbour, with a village on stilts in its bay.
