@@ -67,7 +67,7 @@ void main() {
 
     // A lattice of triangles, swaying, each of which rocks to a beat of its own.
     vec2 lattice = vec2(vWorld.x * 0.55 + vWorld.z * 0.42, vWorld.z * 0.84);
-    lattice += Zigzag(lattice.yx * 0.25 + vRhythm.z) * 0.22;
+    lattice += Zigzag(lattice.yx * vec2(0.23, 0.31) + vRhythm.z) * 0.22;
     vec2 within = fract(lattice);
     vec3 chance = Hash(floor(lattice) + (within.x > within.y ? 57.0 : 0.0)) * 2.0 - 1.0;
     float detail = clamp(closeness * 45.0 - 0.2, 0.0, 1.0);
