@@ -4,21 +4,33 @@
 #include "host/core/Screen.h"
 #include "host/input/EventPump.h"
 #include "host/nav/Navigation.h"
+#include "host/net/Http.h"
 #include "host/physics/Physics.h"
 #include "host/render/Graphics.h"
 #include "host/render/Window.h"
 #include "host/scene/Application.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
+#include "host/storage/Files.h"
+#include "host/tween/Tween.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasPass.h"
 #include "host/ui/LayoutDriver.h"
 #include "host/ui/Pointers.h"
 
 namespace host {
+namespace {
+
+void AdvanceTweens(UpdateType type) {
+    Tweens::Advance(type, Time::Delta(), type == UpdateType::Physics ? Time::kPhysicsStep : Time::RealDelta());
+}
+
+}  // namespace
 
 Engine::Engine(const EngineOptions& options) {
     for (const auto& folder : options.contentFolders) Assets::AddRoot(folder);
+    Files::SetDataFolder(options.dataFolder);
+    Mixer::Open(options.sound);
     RegisterHostTypes();
     Random() = RandomGenerator(options.seed);
     Screen::Resize(options.size);
@@ -33,14 +45,17 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
     Application::AnnounceQuit();
     World::Get().DestroyEverything();
+    Mixer::Close();
 }
 
 void Engine::RunFrame(double realSeconds) {
     if (!Application::IsPaused()) Time::BeginFrame(realSeconds);
     if (_window) _window->SyncScreen();
     TakeInput();
+    Mixer::SetPaused(Application::IsPaused());
     if (Application::IsPaused()) return;
 
+    Http::Poll();
     World::Get().RunFirstFrames();
     StepPhysics();
     Update();
@@ -61,7 +76,7 @@ DrawStats Engine::LastDrawStats() const {
     return _graphics ? _graphics->LastStats() : DrawStats();
 }
 
-// Input, pointer events and finished requests.
+// Input and pointer events.
 void Engine::TakeInput() {
     _eventPump->Poll();
     Input::BeginFrame();
@@ -75,6 +90,7 @@ void Engine::StepPhysics() {
         World::Get().RunPhysicsStep();
         Physics::FinishStep();
         Routines::Resume(RoutinePhase::PhysicsStep);
+        AdvanceTweens(UpdateType::Physics);
     }
     Physics::ShowPoses();
 }
@@ -82,14 +98,17 @@ void Engine::StepPhysics() {
 void Engine::Update() {
     World::Get().RunFrame();
     Routines::Resume(RoutinePhase::Frame);
+    AdvanceTweens(UpdateType::Frame);
 
     Navigation::MoveAgents();
     // Again, since the frame may have moved the parent of a body or a motor, and the camera is about to look.
     Physics::ShowPoses();
     World::Get().RunLateFrame();
+    AdvanceTweens(UpdateType::Late);
+    Mixer::Update();
 }
 
-// Layout, sound and drawing.
+// Layout and drawing.
 void Engine::Present() {
     LayoutDriver::Settle();
     if (_graphics) Draw();

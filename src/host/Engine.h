@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/audio/Mixer.h"
 #include "host/core/Math.h"
 #include "host/render/DrawStats.h"
 #include "host/render/Picture.h"
@@ -27,6 +28,7 @@ struct EngineOptions {
     std::vector<std::filesystem::path> contentFolders;
     std::filesystem::path dataFolder;
     uint64_t seed = 0;
+    SoundOutput sound = SoundOutput::None;
 
     Display display = Display::None;
     Vec2i size{1280, 720};

@@ -1,5 +1,7 @@
 #include "host/HostTypes.h"
 
+#include "host/audio/SoundListener.h"
+#include "host/audio/SoundSource.h"
 #include "host/content/Types.h"
 #include "host/nav/NavSurface.h"
 #include "host/nav/PathAgent.h"
@@ -53,6 +55,7 @@ void RegisterHostTypes() {
     Types::Register<NavSurface, PathAgent>();
 
     // Sound.
+    Types::Register<SoundListener, SoundSource>();
 
     // User interface.
     Types::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Image, Text, Shadow, WorldText>();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,15 @@ bool HostTest::RunUntil(const std::function<bool()>& condition, double mostSecon
         RunFrames();
     }
     return true;
+}
+
+bool HostTest::RunInRealTimeUntil(const std::function<bool()>& condition, double mostSeconds) {
+    const auto paced = [&] {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+        return false;
+    };
+    return RunUntil(paced, mostSeconds);
 }
 
 host::SceneObject& HostTest::Spawn(const std::string& yaml, host::Ref<host::Transform> parent) {

@@ -26,6 +26,8 @@ protected:
     void RunSeconds(double seconds);
     // Answers whether the condition came true in time.
     bool RunUntil(const std::function<bool()>& condition, double mostSeconds = 10);
+    // For what waits on the outside world, such as a server: frames run at about the pace of the real clock.
+    bool RunInRealTimeUntil(const std::function<bool()>& condition, double mostSeconds = 30);
     // Ends the game as closing its window would.
     void Quit() { engine.reset(); }
 

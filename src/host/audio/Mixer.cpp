@@ -21,8 +21,13 @@ bool s_isPaused = false;
 
 void Mixer::Open(SoundOutput output) {
     if (output == SoundOutput::None) return;
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                          ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          kLoopbackRate,
+                                          0};
     s_isLoopback = output == SoundOutput::Loopback;
     s_device = s_isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (s_device) s_context = alcCreateContext(s_device, s_isLoopback ? kLoopbackFormat : nullptr);

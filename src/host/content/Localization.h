@@ -8,7 +8,8 @@
 
 namespace host {
 
-// Translation by term. Each file in content/locale maps terms to one text for each of the project's languages, in order.
+// Translation by term. Each file in content/locale maps terms to one text for each of the project's languages, in
+// order.
 class Localization {
 public:
     static const std::vector<std::string>& Languages();

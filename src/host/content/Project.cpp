@@ -14,6 +14,8 @@ const Project& Project::Get() {
 void Project::Describe(Fields& field) {
     constexpr size_t kMostLayers = 32;
     field("title", title);
+    field("languages", languages);
+    field.Check(!languages.empty(), "languages", "must list at least one");
     field("scenes", scenes);
     field("tags", tags);
     field("layers", layers);

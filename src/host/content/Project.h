@@ -16,6 +16,8 @@ public:
     void Describe(Fields& field) override;
 
     std::string title;
+    // As the player sees them. The first is the default.
+    std::vector<std::string> languages;
     // Paths by build index. The game starts with the first.
     std::vector<std::string> scenes;
     std::vector<std::string> tags;

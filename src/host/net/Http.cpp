@@ -101,7 +101,8 @@ Task<HttpResponse> Http::Get(std::string url) {
 std::string Http::Escape(std::string_view text) {
     std::string escaped;
     for (const unsigned char byte : text) {
-        const bool isSafe = (byte < 128 && std::isalnum(byte)) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+        const bool isSafe =
+            (byte < 128 && std::isalnum(byte)) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
         escaped += isSafe ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
     }
     return escaped;

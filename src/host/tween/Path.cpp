@@ -4,7 +4,8 @@ namespace host {
 
 Path::Path(Vec3 start, std::span<const Vec3> points, PathType type, int resolution) : _corners{start}, _distances{0} {
     if (type == PathType::CubicBezier) {
-        for (size_t i = 0; i + 2 < points.size(); i += 3) AddBezier(points[i + 1], points[i + 2], points[i], resolution);
+        for (size_t i = 0; i + 2 < points.size(); i += 3)
+            AddBezier(points[i + 1], points[i + 2], points[i], resolution);
         return;
     }
     if (!points.empty() && points.front() == start) points = points.subspan(1);
@@ -13,8 +14,8 @@ Path::Path(Vec3 start, std::span<const Vec3> points, PathType type, int resoluti
         if (type == PathType::Linear) {
             AddCorner(knot(i));
         } else {
-            AddBezier(knot(i - 1) + (knot(i) - knot(i - 2)) / 6.0f, knot(i) - (knot(i + 1) - knot(i - 1)) / 6.0f, knot(i),
-                      resolution);
+            AddBezier(knot(i - 1) + (knot(i) - knot(i - 2)) / 6.0f, knot(i) - (knot(i + 1) - knot(i - 1)) / 6.0f,
+                      knot(i), resolution);
         }
     }
 }

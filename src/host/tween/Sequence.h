@@ -5,7 +5,8 @@
 namespace host {
 
 // Tweens, waits and callbacks on one timeline. It takes over the tweens that it is given, with their delays and loops,
-// and ignores empty ones. Its callbacks belong to its owner. It runs at an even pace: the eases are those of its tweens.
+// and ignores empty ones. Its callbacks belong to its owner. It runs at an even pace: the eases are those of its
+// tweens.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -65,7 +65,8 @@ protected:
     // Shows a time within one loop.
     virtual void Show(double /*time*/, Travel) {}
 
-    // A callback may kill or move the timeline that calls it. A walk notes Moves() first and gives up when this is true.
+    // A callback may kill or move the timeline that calls it. A walk notes Moves() first and gives up when this is
+    // true.
     bool WasInterrupted(uint32_t moves) const { return !IsAlive() || _moves != moves; }
     uint32_t Moves() const { return _moves; }
 

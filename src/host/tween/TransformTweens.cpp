@@ -65,8 +65,8 @@ ValueTween<Vec3> TweenPosition(Transform& transform, Vec3 end, float seconds, Sp
 ValueTween<float> TweenPositionY(Transform& transform, float end, float seconds, Space space) {
     const auto read = std::bind_front(PositionIn(space).get, &transform);
     const auto write = std::bind_front(PositionIn(space).set, &transform);
-    return TweenValue(transform, [read] { return read().y; }, [=](float y) { write(Vec3(read().x, y, read().z)); }, end,
-                      seconds);
+    return TweenValue(
+        transform, [read] { return read().y; }, [=](float y) { write(Vec3(read().x, y, read().z)); }, end, seconds);
 }
 
 ValueTween<Vec3> TweenScale(Transform& transform, Vec3 end, float seconds) {

@@ -100,7 +100,8 @@ ValueTween<T> TweenValue(const Object& owner, Read read, Write write, const T& e
 // Animates a member of the owner.
 template <class T>
 ValueTween<T> TweenField(const Object& owner, T& field, const std::type_identity_t<T>& end, float seconds) {
-    return TweenValue<T>(owner, [&field] { return field; }, [&field](const T& value) { field = value; }, end, seconds);
+    return TweenValue<T>(
+        owner, [&field] { return field; }, [&field](const T& value) { field = value; }, end, seconds);
 }
 
 // Animates a property of an object, which owns the tween.
