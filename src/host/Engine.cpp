@@ -1,6 +1,7 @@
 #include "host/Engine.h"
 
 #include "host/HostTypes.h"
+#include "host/anim/Animator.h"
 #include "host/core/Screen.h"
 #include "host/input/EventPump.h"
 #include "host/nav/Navigation.h"
@@ -99,6 +100,7 @@ void Engine::Update() {
     World::Get().RunFrame();
     Routines::Resume(RoutinePhase::Frame);
     AdvanceTweens(UpdateType::Frame);
+    Animator::UpdateAll();
 
     Navigation::MoveAgents();
     // Again, since the frame may have moved the parent of a body or a motor, and the camera is about to look.

@@ -1,5 +1,7 @@
 #include "host/HostTypes.h"
 
+#include "host/anim/Animator.h"
+#include "host/anim/IkChain.h"
 #include "host/audio/SoundListener.h"
 #include "host/audio/SoundSource.h"
 #include "host/content/Types.h"
@@ -49,6 +51,7 @@ void RegisterHostTypes() {
     Template::RegisterImporter(".glb", Model::ImportTemplate);
 
     // Animation.
+    Types::Register<Animator, IkChain>();
 
     // Physics and navigation.
     Types::Register<BoxCollider, CapsuleCollider, MeshCollider, SphereCollider, RigidBody, CharacterMotor>();

@@ -27,6 +27,18 @@ struct CenterAndSize {
 
 }  // namespace
 
+std::vector<float> detail::ReadAscendingKeys(const Value& map) {
+    std::vector<float> keys;
+    for (const Value& entry : map.Entries()) {
+        const Value key = Value::Unquoted(entry.Key());
+        if (!key.IsNumber() || (!keys.empty() && FromValue<float>(key) < keys.back())) {
+            entry.Fail("the keys must be numbers in ascending order");
+        }
+        keys.push_back(FromValue<float>(key));
+    }
+    return keys;
+}
+
 int detail::ReadEnum(const Value& value, std::span<const std::string_view> names) {
     std::string choices;
     for (size_t number = 0; number < names.size(); ++number) {

@@ -49,6 +49,8 @@ void CopyFields(const T& source, T& target) {
 
 namespace detail {
 
+// The keys of a map, which must be numbers in ascending order.
+std::vector<float> ReadAscendingKeys(const Value& map);
 int ReadEnum(const Value& value, std::span<const std::string_view> names);
 // Binds one `{target, call, with}` entry of a wired event. With a `with`, the action ignores the event's argument.
 BoundAction ReadWire(const Value& wire, const ReadContext& context);
@@ -175,13 +177,8 @@ struct Codec<Curve<T>> {
     static void Read(const Value& value, Curve<T>& curve, const ReadContext&) {
         curve.keys.clear();
         if (!value.IsMap()) return curve.keys.push_back({0, FromValue<T>(value)});
-        for (const Value& entry : value.Entries()) {
-            const Value at = Value::Unquoted(entry.Key());
-            if (!at.IsNumber() || (!curve.keys.empty() && at.AsReal() < curve.keys.back().at)) {
-                entry.Fail("a curve's keys are numbers in ascending order");
-            }
-            curve.keys.push_back({FromValue<float>(at), FromValue<T>(entry)});
-        }
+        const std::vector<float> places = detail::ReadAscendingKeys(value);
+        for (size_t i = 0; i < places.size(); ++i) curve.keys.push_back({places[i], FromValue<T>(value.Entries()[i])});
     }
 };
 

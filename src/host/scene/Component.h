@@ -89,14 +89,14 @@ private:
     friend class SceneObject;
     friend class World;
 
-    enum class Step { Physics, Frame, LateFrame };
-    static constexpr int kStepCount = 3;
+    enum class Cadence { Physics, Frame, LateFrame };
+    static constexpr int kCadenceCount = 3;
 
     // Override these like the others. They are private so that nobody calls the base versions, which take a component
     // that does not need the step off that step's list.
-    virtual void OnPhysicsStep() { _skipsStep[static_cast<int>(Step::Physics)] = true; }
-    virtual void OnFrame() { _skipsStep[static_cast<int>(Step::Frame)] = true; }
-    virtual void OnLateFrame() { _skipsStep[static_cast<int>(Step::LateFrame)] = true; }
+    virtual void OnPhysicsStep() { _skipsStep[static_cast<int>(Cadence::Physics)] = true; }
+    virtual void OnFrame() { _skipsStep[static_cast<int>(Cadence::Frame)] = true; }
+    virtual void OnLateFrame() { _skipsStep[static_cast<int>(Cadence::LateFrame)] = true; }
 
     static bool RunsBefore(const Component* a, const Component* b);
     static void RefreshAll(std::vector<Component*>& components);
@@ -114,8 +114,8 @@ private:
     bool _isRunning = false;
     bool _hadFirstFrame = false;
     bool _isDead = false;
-    bool _skipsStep[kStepCount] = {};
-    bool _isListedFor[kStepCount] = {};
+    bool _skipsStep[kCadenceCount] = {};
+    bool _isListedFor[kCadenceCount] = {};
 };
 
 }  // namespace host

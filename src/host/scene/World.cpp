@@ -59,7 +59,7 @@ SceneObject& World::Own(std::unique_ptr<SceneObject> object) {
 
 void World::Schedule(Component& component) {
     if (!component._hadFirstFrame) return _awaitingFirstFrame.push_back(component);
-    for (int step = 0; step < Component::kStepCount; ++step) {
+    for (int step = 0; step < Component::kCadenceCount; ++step) {
         if (component._skipsStep[step] || std::exchange(component._isListedFor[step], true)) continue;
         _steps[step].joining.push_back(component);
     }
@@ -74,7 +74,7 @@ void World::SortLiving(std::vector<Ref<Component>>& components) {
     std::ranges::sort(components, Component::RunsBefore, &Ref<Component>::Get);
 }
 
-void World::Run(Component::Step step, void (Component::*handler)()) {
+void World::Run(Component::Cadence step, void (Component::*handler)()) {
     const auto index = static_cast<int>(step);
     StepList& list = _steps[index];
     if (!list.joining.empty()) {

@@ -16,9 +16,9 @@ public:
 
     // For the frame loop.
     void RunFirstFrames();
-    void RunPhysicsStep() { Run(Component::Step::Physics, &Component::OnPhysicsStep); }
-    void RunFrame() { Run(Component::Step::Frame, &Component::OnFrame); }
-    void RunLateFrame() { Run(Component::Step::LateFrame, &Component::OnLateFrame); }
+    void RunPhysicsStep() { Run(Component::Cadence::Physics, &Component::OnPhysicsStep); }
+    void RunFrame() { Run(Component::Cadence::Frame, &Component::OnFrame); }
+    void RunLateFrame() { Run(Component::Cadence::LateFrame, &Component::OnLateFrame); }
     void FinishDestruction();
     void DestroyEverything();
 
@@ -44,13 +44,13 @@ private:
     };
 
     static void SortLiving(std::vector<Ref<Component>>& components);
-    void Run(Component::Step step, void (Component::*handler)());
+    void Run(Component::Cadence step, void (Component::*handler)());
 
     std::unordered_map<int, std::unique_ptr<SceneObject>> _objects;
     std::vector<Transform*> _roots;
 
     std::vector<Ref<Component>> _awaitingFirstFrame;
-    std::array<StepList, Component::kStepCount> _steps;
+    std::array<StepList, Component::kCadenceCount> _steps;
 
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;

@@ -113,8 +113,8 @@ TEST_F(ContentTest, TemplatesNestAndAreOverriddenFieldByField) {
     EXPECT_EQ(GadgetAt("/House/Right").count, 1);
     const Gadget& leftBulb = GadgetAt("/House/Left/Shade/Bulb");
     const Gadget& rightBulb = GadgetAt("/House/Right/Shade/Bulb");
-    EXPECT_EQ(leftBulb.peer, GadgetAt("/House/Left"));
-    EXPECT_EQ(rightBulb.peer, GadgetAt("/House/Left"));
+    EXPECT_EQ(leftBulb.peer, &GadgetAt("/House/Left"));
+    EXPECT_EQ(rightBulb.peer, &GadgetAt("/House/Left"));
     EXPECT_EQ(leftBulb.species, rightBulb.species);
     EXPECT_FALSE(rightBulb.IsRunning());
     EXPECT_EQ(Scene::FindByPath("/House/Right/Cord")->GetTransform().Position().x, 5);
