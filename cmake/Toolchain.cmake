@@ -36,3 +36,12 @@ function(tideline_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
+
+# tideline_layer(NAME <arguments of target_link_libraries>) makes a library of the current folder. A layer can call
+# only the layers that it links.
+function(tideline_layer name)
+    tideline_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${TIDELINE_COMMON_HEADERS})
+endfunction()

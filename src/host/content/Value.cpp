@@ -1,20 +1,14 @@
 #include "host/content/Value.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 
 #include "host/core/Immortal.h"
+#include "host/core/ParseNumber.h"
 
 namespace host {
 namespace {
-
-template <class Number>
-bool ParseWhole(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 std::string Prefix(const SourceLocation& where) {
     if (!where.file) return {};
@@ -32,7 +26,7 @@ ContentError::ContentError(const SourceLocation& where, std::string_view problem
     : Error("{}{}", Prefix(where), problem) {}
 
 Value::Value(float number) : Value(double{number}) {
-    if (std::isfinite(number)) ParseWhole(fmt::format("{}", number), _real);
+    if (std::isfinite(number)) ParseNumber(fmt::format("{}", number), _real);
 }
 
 Value Value::List(std::vector<Value> items) {
@@ -54,9 +48,9 @@ Value Value::Unquoted(std::string text) {
     if (value._text == "true" || value._text == "false") {
         value._kind = Kind::Bool;
         value._integer = value._text == "true";
-    } else if (ParseWhole(value._text, value._integer)) {
+    } else if (ParseNumber(value._text, value._integer)) {
         value._kind = Kind::Integer;
-    } else if (ParseWhole(value._text, value._real) && std::isfinite(value._real)) {
+    } else if (ParseNumber(value._text, value._real) && std::isfinite(value._real)) {
         value._kind = Kind::Real;
     }
     return value;

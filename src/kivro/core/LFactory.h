@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/scene/Template.h"
+#include "kivro/core/ScriptableObjectSingleton.h"
+
+namespace Kivro {
+
+// The framework's own content.
+class LFactory : public ScriptableObjectSingleton<LFactory> {
+public:
+    static const std::shared_ptr<host::Template>& sceneLoaderPrefab() { return instance()->_sceneLoaderPrefab; }
+
+    void Describe(host::Fields& field) override { field("sceneLoaderPrefab", _sceneLoaderPrefab); }
+
+private:
+    std::shared_ptr<host::Template> _sceneLoaderPrefab;
+};
+
+}  // namespace Kivro

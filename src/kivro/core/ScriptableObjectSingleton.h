@@ -1,0 +1,24 @@
+#pragma once
+
+#include "host/content/Assets.h"
+#include "host/core/Immortal.h"
+
+namespace Kivro {
+
+// The base of a content table that exists once: content/tables/ScriptableObjectSingletons/<full type name>.yaml.
+template <class T>
+class ScriptableObjectSingleton : public host::Asset {
+public:
+    static constexpr std::string_view s_rootFolderName = "ScriptableObjectSingletons";
+
+    // Loaded on first use. Empty while there is no such file.
+    static host::Ref<T> instance() {
+        static host::Immortal<std::shared_ptr<T>> s_instance;
+        if (!*s_instance) {
+            *s_instance = host::Assets::FindResource<T>(fmt::format("{}/{}", s_rootFolderName, host::FullTypeName<T>()));
+        }
+        return s_instance->get();
+    }
+};
+
+}  // namespace Kivro

@@ -1,0 +1,14 @@
+#include "playtest/Scenario.h"
+
+namespace playtest {
+
+Scenario::Scenario(std::string name, void (*play)(Playtest&), Start start) : play(play), start(std::move(start)) {
+    Registry()[std::move(name)] = this;
+}
+
+std::map<std::string, const Scenario*>& Scenario::Registry() {
+    static std::map<std::string, const Scenario*> scenarios;
+    return scenarios;
+}
+
+}  // namespace playtest
