@@ -13,10 +13,9 @@ esac
 scripts/packages.sh --tests
 if [[ $preset == sanitize ]]; then
     scripts/build.sh release assets
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1
 fi
-scripts/build.sh "$preset" --tests all
+scripts/build.sh "$preset" tests
 
 echo "==> Testing build/$preset"
 ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error

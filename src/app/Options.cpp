@@ -29,7 +29,8 @@ void AddGameOptions(host::CommandLine& commandLine, host::EngineOptions& options
     commandLine.AddOption("--config", "FILE", "YAML settings to lay over the shipped ones",
                           [&](const std::string& text) { options.configFile = text; });
     commandLine.AddOption("--seed", "N", "The seed of the game's chance", [&](const std::string& text) {
-        if (!host::ParseNumber(text, options.seed)) throw host::Error("--seed takes a whole number from 0 up, not '{}'", text);
+        if (!host::ParseNumber(text, options.seed))
+            throw host::Error("--seed takes a whole number from 0 up, not '{}'", text);
     });
     commandLine.AddOption("--size", "WxH", "The size of the window in pixels",
                           [&](const std::string& text) { options.size = ParseSize(text); });

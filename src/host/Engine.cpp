@@ -2,6 +2,7 @@
 
 #include "host/HostTypes.h"
 #include "host/anim/Animator.h"
+#include "host/content/Config.h"
 #include "host/core/Screen.h"
 #include "host/input/EventPump.h"
 #include "host/nav/Navigation.h"
@@ -31,7 +32,7 @@ void AdvanceTweens(UpdateType type) {
 Engine::Engine(const EngineOptions& options) {
     for (const auto& folder : options.contentFolders) Assets::AddRoot(folder);
     Files::SetDataFolder(options.dataFolder);
-    Mixer::Open(options.sound);
+    if (!options.configFile.empty()) Config::LayOver(options.configFile);
     RegisterHostTypes();
     Random() = RandomGenerator(options.seed);
     Screen::Resize(options.size);
@@ -41,6 +42,7 @@ Engine::Engine(const EngineOptions& options) {
         _canvasPass = std::make_unique<CanvasPass>();
     }
     _eventPump = std::make_unique<EventPump>(options.display);
+    Mixer::Open(options.sound);
 }
 
 Engine::~Engine() {

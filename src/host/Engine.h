@@ -27,6 +27,8 @@ struct EngineOptions {
     // Later folders hide the files of earlier ones.
     std::vector<std::filesystem::path> contentFolders;
     std::filesystem::path dataFolder;
+    // Laid over the shipped settings, if there is one.
+    std::filesystem::path configFile;
     uint64_t seed = 0;
     SoundOutput sound = SoundOutput::None;
 

@@ -33,6 +33,7 @@
 #include "host/ui/KeyBinding.h"
 #include "host/ui/LayoutElement.h"
 #include "host/ui/LinearLayout.h"
+#include "host/ui/LocalizedText.h"
 #include "host/ui/RectMask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/ScrollView.h"
@@ -64,6 +65,7 @@ void RegisterHostTypes() {
     Types::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, Image, Text, Shadow, WorldText>();
     Types::Register<Button, Slider, ScrollView, Dropdown, Joystick, KeyBinding, InstantDrag>();
     Types::Register<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
+    Types::Register<LocalizedText>();
 }
 
 }  // namespace host

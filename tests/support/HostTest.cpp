@@ -4,6 +4,8 @@
 #include <fstream>
 #include <thread>
 
+#include "app/RegisteredTypes.h"
+
 namespace fs = std::filesystem;
 
 void HostTest::SetUp() {
@@ -21,6 +23,7 @@ void HostTest::SetUp() {
                                 .seed = 1};
     Configure(options);
     engine.emplace(options);
+    app::RegisterTypes();
 }
 
 void HostTest::TearDown() {

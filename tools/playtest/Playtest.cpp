@@ -72,7 +72,8 @@ void Playtest::Tap(std::string_view name) {
 }
 
 void Playtest::TapWhenReady(std::string_view name, double mostSeconds) {
-    WaitUntil(fmt::format("'{}' to take a tap", name), [name] { return CanTap(name); }, mostSeconds);
+    WaitUntil(
+        fmt::format("'{}' to take a tap", name), [name] { return CanTap(name); }, mostSeconds);
     Tap(name);
 }
 

@@ -94,9 +94,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace playtest
 
-int main(int argc, char** argv) try {
-    return playtest::Run(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return playtest::Run(argc, argv); } catch (const std::exception& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());
     return 2;
 }

@@ -65,6 +65,10 @@ void Assets::AddRoot(fs::path folder) {
     roots.insert(roots.begin(), std::move(folder));
 }
 
+const fs::path& Assets::TopRoot() {
+    return TheLibrary().roots.at(0);
+}
+
 std::optional<fs::path> Assets::Locate(std::string_view path) {
     for (const fs::path& root : TheLibrary().roots) {
         std::error_code ignored;

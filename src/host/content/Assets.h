@@ -17,6 +17,7 @@ class Assets {
 public:
     // Later roots hide the files of earlier ones.
     static void AddRoot(std::filesystem::path folder);
+    static const std::filesystem::path& TopRoot();
 
     // These take the path of a file, and ignore an entry after '#'.
     static std::optional<std::filesystem::path> Locate(std::string_view path);

@@ -17,7 +17,7 @@ public:
 
     std::string title;
     // As the player sees them. The first is the default.
-    std::vector<std::string> languages;
+    std::vector<std::string> languages{"English"};
     // Paths by build index. The game starts with the first.
     std::vector<std::string> scenes;
     std::vector<std::string> tags;

@@ -15,7 +15,8 @@ public:
     static host::Ref<T> instance() {
         static host::Immortal<std::shared_ptr<T>> s_instance;
         if (!*s_instance) {
-            *s_instance = host::Assets::FindResource<T>(fmt::format("{}/{}", s_rootFolderName, host::FullTypeName<T>()));
+            *s_instance =
+                host::Assets::FindResource<T>(fmt::format("{}/{}", s_rootFolderName, host::FullTypeName<T>()));
         }
         return s_instance->get();
     }

@@ -33,18 +33,22 @@ public:
 
     // Replaces the state of that label; if that is the current one, from the next change.
     void AddState(TLabel label, Action onStart = {}, Action onUpdate = {}, Action onStop = {}) {
-        stateDictionary[label] = std::make_shared<State>(State{label, std::move(onStart), std::move(onUpdate), std::move(onStop)});
+        stateDictionary[label] =
+            std::make_shared<State>(State{label, std::move(onStart), std::move(onUpdate), std::move(onStop)});
     }
 
     // The state object, like a sub-machine, must outlive this machine.
     void AddState(TLabel label, IStateMachine& state) {
         state.Init();
-        AddState(label, [&state] { state.OnStart(); }, [&state] { state.OnUpdate(); }, [&state] { state.OnStop(); });
+        AddState(
+            label, [&state] { state.OnStart(); }, [&state] { state.OnUpdate(); }, [&state] { state.OnStop(); });
     }
 
     template <class TSubLabel>
     void AddState(TLabel label, StateMachine<TSubLabel>& subMachine, TSubLabel startLabel) {
-        AddState(label, [&subMachine, startLabel] { subMachine.ChangeState(startLabel); }, [&subMachine] { subMachine.Update(); });
+        AddState(
+            label, [&subMachine, startLabel] { subMachine.ChangeState(startLabel); },
+            [&subMachine] { subMachine.Update(); });
     }
 
     // Stops and starts even if the label is the current one. An unknown label raises an Error, after the stop.
