@@ -1,6 +1,7 @@
 #include "app/RegisteredTypes.h"
 
 #include "host/content/Types.h"
+#include "kivro/audio/AudioManager.h"
 #include "kivro/core/MonoCallback.h"
 
 namespace app {
@@ -10,7 +11,7 @@ using host::Types;
 
 void RegisterFramework() {
     using namespace Kivro;
-    Types::Register<MonoCallback>();
+    Types::Register<MonoCallback, AudioManager>();
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Orvane {
+
+// The clock and the application's version, as the SDK counts them.
+class AppUtils {
+public:
+    // Since 1970, in UTC.
+    static int64_t CurrentTimeMiliseconds();
+    static int64_t CurrentTimeSeconds();
+    static int64_t SecondsSinceFirstOpen();
+
+    // The code of this build's version, or 1 if that is malformed.
+    static int GetAppVersion();
+    // "1.7" gives 7, or 7003 in the A/B test 3. A negative id is no test. Any other form is logged as an error.
+    static std::optional<int> ParseVersionCode(std::string_view version, int abTestId);
+
+private:
+    static inline int appVersion = -1;
+};
+
+}  // namespace Orvane
