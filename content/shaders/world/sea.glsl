@@ -12,20 +12,22 @@ flat varying vec3 vTint;  // The light in the water, which stays blue under a re
 flat varying vec3 vHaze;
 flat varying vec4 vGlint;    // Its colour, and the strength of the sky's reflection.
 flat varying vec3 vToLight;
-flat varying vec3 vRhythm;   // A turning unit vector, and the phase of the surf.
+flat varying vec4 vRhythm;   // A turning unit vector, the phase of the surf, and the tilt from which a facet has a crest.
 
 #ifdef VERTEX
 // The last key hour that the clock passed, when it did, and the seconds that the change of light takes.
 uniform float _TimeOfDay, _TransitionStartHour, _TransitionStartTime, _TransitionDuration;
+uniform float _SunriseToNight;  // The sky's hour over 24.
 uniform vec3 _FakeLightDir;  // Towards the light that shades the water.
 uniform vec3 _SpecularColor;
 uniform float _SpecularIntensity, _ReflectionProbeStrength, _SwellHeight;
 
-// Each transition covers a known number of hours, which gives the pace of the clock.
-float Hour() {
-    if (_TransitionDuration <= 0.0) return _TimeOfDay;
-    float hours = _TransitionStartHour == 15.0 ? 2.0 : _TransitionStartHour == 20.0 ? 11.0 : 3.0;
-    return mod(_TransitionStartHour + hours * (uTime - _TransitionStartTime) / _TransitionDuration, 24.0);
+// The sea breeze, from 0 to 1: it rises in the morning, freshens in the afternoon, and dies away through the night.
+float Breeze() {
+    float hour = _TimeOfDay;
+    vec2 change = hour == 15.0 ? vec2(0.7, 1.0) : hour == 17.0 ? vec2(1.0, 0.5) : hour == 20.0 ? vec2(0.5, 0.3) : vec2(0.3, 0.7);
+    if (_TransitionDuration <= 0.0 || _TransitionStartHour != hour) return change.y;
+    return mix(change.x, change.y, clamp((uTime - _TransitionStartTime) / _TransitionDuration, 0.0, 1.0));
 }
 
 void main() {
@@ -40,10 +42,10 @@ void main() {
     vHaze = Haze();
     vLight = LightOn(normalize(vec3(0.0, 4.0, 0.0) + _FakeLightDir));
     vTint = vec3(vLight.r, min(vLight.g, vLight.b), max(vLight.g, vLight.b)) * (1.0 - 0.12 * Overcast());
-    vToLight = ToSkyLight(Hour());
+    vToLight = ToSkyLight(_SunriseToNight * 24.0);
     vec3 glint = _SpecularColor * _SpecularIntensity * mix(uSunColor * vec3(2.2, 1.8, 1.6), vec3(0.4, 0.45, 0.5), Darkness());
     vGlint = vec4(glint * (1.0 - Overcast()), _ReflectionProbeStrength * (1.0 + 4.5 * max(uFogColor.r - uFogColor.b, 0.0)));
-    vRhythm = vec3(cos(uTime * 1.3), sin(uTime * 1.3), fract(uTime * 0.16));
+    vRhythm = vec4(cos(uTime * 1.3), sin(uTime * 1.3), fract(uTime * 0.16), mix(1.0, 0.72, Breeze()));
     gl_Position = ToClip(world);
 }
 #endif
@@ -96,7 +98,7 @@ void main() {
     float fringe = clamp(max(0.2 - ragged, (chart.g - 0.62 + tilt.y * 0.08) * 0.4) * 30.0, 0.0, 1.0);
     float surf = clamp((fract(ragged * -1.3 - vRhythm.z) - 0.8) * 20.0, 0.0, 1.0) * clamp(1.5 - depth * 1.5, 0.0, 0.75);
     // Further out, a few facets catch a white crest along one edge as they rock.
-    float crest = clamp(((tilt.x - 0.8) * 2.4 * within.x * (1.0 - within.x) - within.y) * 25.0, 0.0, 0.6);
+    float crest = clamp(((tilt.x - vRhythm.w) * 2.4 * within.x * (1.0 - within.x) - within.y) * 25.0, 0.0, 0.6);
     float foam = max(max(fringe * 0.85, surf), crest);
     color = mix(color, vLight, foam);
 
