@@ -1,17 +1,24 @@
 #include "app/RegisteredTypes.h"
 
 #include "game/world/AnimationController.h"
+#include "game/world/BGMStarter.h"
 #include "game/world/BoatFloating.h"
 #include "game/world/BoneMapper.h"
 #include "game/world/CameraDepthTextureMode.h"
 #include "game/world/CheckFPS.h"
+#include "game/world/GameMaster.h"
 #include "game/world/LookAtCamera.h"
 #include "game/world/PlayerFader.h"
 #include "game/world/RandomBehavior.h"
 #include "game/world/RuntimeMeshCombiner.h"
 #include "game/world/SetUVChannel.h"
 #include "game/world/Test.h"
+#include "game/world/TileManager.h"
+#include "game/world/TimeManager.h"
+#include "game/world/UnderWaterEffects.h"
 #include "game/world/WaterRefractionCapture.h"
+#include "game/world/WaterWeatherControl.h"
+#include "game/world/WeatherManager.h"
 #include "host/content/Types.h"
 #include "kivro/audio/AudioManager.h"
 #include "kivro/core/MonoCallback.h"
@@ -28,8 +35,9 @@ void RegisterFramework() {
 
 void RegisterWorld() {
     using namespace Game;
-    Types::Register<AnimationController, BoneMapper, CameraDepthTextureMode, CheckFPS, LookAtCamera, PlayerFader,
-                    RandomBehavior, RuntimeMeshCombiner, SetUVChannel, Test, WaterRefractionCapture>();
+    Types::Register<AnimationController, BGMStarter, BoneMapper, CameraDepthTextureMode, CheckFPS, GameMaster,
+                    LookAtCamera, PlayerFader, RandomBehavior, RuntimeMeshCombiner, SetUVChannel, Test, TileManager,
+                    TimeManager, UnderWaterEffects, WaterRefractionCapture, WaterWeatherControl, WeatherManager>();
     Types::RegisterAs<::BoatFloating>("SeaBoatFloating");
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/GameState.h"
 
+#include "game/world/TimeManager.h"
+#include "game/world/WeatherManager.h"
 #include "host/scene/Scene.h"
 
 namespace playtest {
@@ -7,7 +9,12 @@ namespace playtest {
 using host::Value;
 
 Value DescribeState() {
-    return Value::Map({{"scene", host::Scene::Active().name}, {"seconds", host::Time::Now()}});
+    Value state = Value::Map({{"scene", host::Scene::Active().name}, {"seconds", host::Time::Now()}});
+    if (const auto clock = host::Scene::Find<Game::TimeManager>()) state.Set("hour", clock->timeOfDay);
+    if (const auto weather = host::Scene::Find<Game::WeatherManager>()) {
+        state.Set("weather", host::EnumName(weather->CurrentWeather()));
+    }
+    return state;
 }
 
 Value DescribeTables() {

@@ -1,0 +1,51 @@
+#include "game/world/GameMaster.h"
+
+#include "game/data/DataAds.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/DataSettings.h"
+#include "game/world/BGMHelper.h"
+#include "game/world/TimeManager.h"
+#include "game/world/WeatherManager.h"
+#include "host/scene/Application.h"
+#include "kivro/audio/AudioManager.h"
+
+namespace Game {
+
+using namespace Kivro;
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kCheatCash = 50000;
+
+// Applies a setting now and at each change. The save block owns the listener, since the music outlives the scene.
+template <class T, class Apply>
+void Follow(LValue<T>& setting, Apply apply) {
+    apply(setting.value());
+    setting.eventValueChanged.Add(DataSettings::instance(), apply);
+}
+
+}  // namespace
+
+void GameMaster::Describe(host::Fields& field) {
+    field.Required("timeManager", _timeManager);
+    field.Required("weatherManager", _weatherManager);
+    field.Action("AddCash", this, &GameMaster::AddCash);
+}
+
+void GameMaster::AddCash() {
+    DataPlayer::CashUpdate(kCheatCash);
+}
+
+void GameMaster::OnCreate() {
+    host::Application::SetTargetFrameRate(kFrameRate);
+    DataAds::SessionStartCheck();
+}
+
+void GameMaster::OnFirstFrame() {
+    Follow(DataSettings::musicVolume(), [](float volume) { AudioManager::volumeMusic().SetValue(volume); });
+    Follow(DataSettings::soundVolume(), [](float volume) { AudioManager::volumeSound().SetValue(volume); });
+    BGMHelper::PlayEverydayTune();
+}
+
+}  // namespace Game
