@@ -23,7 +23,8 @@ void Project::Describe(Fields& field) {
 
     field("ignoredContacts", ignoredContacts);
     const auto isLayer = [this](const std::string& name) { return std::ranges::count(layers, name) > 0; };
-    for (const auto& [layer, others] : ignoredContacts) {
+    for (auto& [layer, others] : ignoredContacts) {
+        if (std::ranges::count(others, "*") > 0) others = layers;
         field.Check(isLayer(layer) && std::ranges::all_of(others, isLayer), "ignoredContacts",
                     "names an unknown layer");
     }

@@ -23,7 +23,7 @@ public:
     std::vector<std::string> tags;
     // At most 32. An object is on the first unless it names another.
     std::vector<std::string> layers;
-    // Pairs of layers whose colliders never meet.
+    // Pairs of layers whose colliders never meet. "*" in a list stands for every layer.
     std::map<std::string, std::vector<std::string>> ignoredContacts;
 };
 

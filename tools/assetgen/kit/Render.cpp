@@ -9,6 +9,7 @@ constexpr int kSupersampling = 3;
 constexpr float kFittedShare = 0.94f;  // Of the picture, for a fitted mesh.
 constexpr Vec3 kTowardsSun{-0.42f, 0.7f, -0.58f};
 constexpr Vec3 kSunlight{0.46f, 0.41f, 0.31f};
+constexpr Vec3 kFillLight{1, 0.95f, 0.8f};
 constexpr Vec3 kSkyLight{0.72f, 0.75f, 0.82f};
 constexpr Vec3 kGroundLight{0.58f, 0.58f, 0.66f};
 
@@ -26,22 +27,24 @@ Mesh Project(Mesh mesh, const Shot& shot) {
     return mesh.Move({size / 2.0f, 0}).Scale(kSupersampling);
 }
 
-Vec3 LightOn(Vec3 normal) {
+Vec3 LightOn(Vec3 normal, float fill) {
     const float sun = std::max(0.0f, glm::dot(normal, kTowardsSun) * 0.85f + 0.15f);
-    return glm::mix(kGroundLight, kSkyLight, normal.y * 0.5f + 0.5f) + kSunlight * sun;
+    return glm::mix(kGroundLight, kSkyLight, normal.y * 0.5f + 0.5f) + kSunlight * sun +
+           kFillLight * fill * std::min(1 - normal.y, 1.5f) * (1 - sun * 0.6f);
 }
 
 float Edge(Vec2 from, Vec2 to, Vec2 point) {
     return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
 }
 
-void Fill(const Triangle& triangle, Image& image, std::vector<float>& depths) {
+void Fill(const Triangle& triangle, const Shot& shot, Image& image, std::vector<float>& depths) {
     const auto& [a, b, c] = triangle.corners;
     const float area = Edge(a.position, b.position, c.position);
     const bool looksAway = area > 0;
     if (area == 0 || (looksAway && triangle.material != kFoliage)) return;
 
-    const Vec3 light = triangle.material == kGlow ? Vec3(1) : LightOn(triangle.Normal() * (looksAway ? -1.0f : 1.0f));
+    const Vec3 light =
+        triangle.material == kGlow ? Vec3(1) : LightOn(triangle.Normal() * (looksAway ? -1.0f : 1.0f), shot.fill);
     const glm::ivec2 low = glm::max(glm::min(a.position, glm::min(b.position, c.position)), 0.0f);
     const glm::ivec2 high = glm::max(a.position, glm::max(b.position, c.position));
     for (int y = low.y; y <= std::min(high.y, image.Height() - 1); ++y) {
@@ -93,7 +96,7 @@ Image Render(const Mesh& mesh, const Shot& shot) {
     Image image(shot.width * kSupersampling, shot.height * kSupersampling);
     std::vector<float> depths(image.Width() * image.Height(), std::numeric_limits<float>::max());
     const Mesh projected = Project(mesh, shot);
-    for (const Triangle& triangle : projected.triangles) Fill(triangle, image, depths);
+    for (const Triangle& triangle : projected.triangles) Fill(triangle, shot, image, depths);
     if (shot.outline > 0) image = Outlined(image, shot.outline * kSupersampling);
     return image.Shrunk(kSupersampling);
 }

@@ -16,6 +16,8 @@ struct Shot {
     // The metres that the picture's height spans, around `centre`. At 0 the mesh is fitted to the picture.
     float span = 0;
     Vec3 centre{0};
+    // Extra light on the sides and from below, which keeps pale colours from turning grey.
+    float fill = 0;
 };
 
 // Draws a mesh, softly lit and with smooth edges, on a transparent background. Like the game, it leaves out the faces

@@ -2,26 +2,19 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <map>
 
+#include "assetgen/kit/Yaml.h"
 #include "assetgen/world/Fittings.h"
 
 namespace assetgen {
 namespace {
 
-constexpr char kHeading[] = "# Written by tools/assetgen/world.\n";
 constexpr char kSeabedDistrict[] = "Seabed";
 // Stand-ins appear a little before their district goes, so that there is never a gap.
 constexpr float kDistrictReach = 135;
 constexpr float kStandInsFrom = 115;
 constexpr float kSeabedReach = 45;
-
-void WriteText(const std::string& text, const std::filesystem::path& file) {
-    std::filesystem::create_directories(file.parent_path());
-    if (!(std::ofstream(file) << kHeading << text << std::flush))
-        throw std::runtime_error("cannot write " + file.string());
-}
 
 std::string Yaml(Vec3 vector) {
     return fmt::format("[{:.2f}, {:.2f}, {:.2f}]", vector.x, vector.y, vector.z);
@@ -161,12 +154,12 @@ void ExportProp(const Prop& prop, const std::filesystem::path& output) {
             fmt::format("  - {{name: Solid, position: {}, rotation: {}, components: {{BoxCollider: {{size: {}}}}}}}\n",
                         Yaml(solid.centre), Yaml({solid.pitch, 0, 0}), Yaml(solid.size));
     }
-    WriteText(yaml, output / fmt::format("templates/world/props/{}.yaml", prop.name));
+    WriteYaml(yaml, output / fmt::format("templates/world/props/{}.yaml", prop.name));
 }
 
 void ExportIsland(const Island& island, const std::filesystem::path& output) {
     WriteGlb(GroundModel(island), output / fmt::format("models/world/{}.glb", island.name));
-    WriteText(fmt::format("name: {}\nposition: {}\nchildren:\n{}{}{}", island.name, Yaml(island.origin),
+    WriteYaml(fmt::format("name: {}\nposition: {}\nchildren:\n{}{}{}", island.name, Yaml(island.origin),
                           GroundYaml(island), SceneryYaml(island, output), MarkersYaml(island)),
               output / fmt::format("templates/world/layouts/{}.yaml", island.name));
 }
