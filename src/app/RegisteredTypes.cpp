@@ -1,5 +1,13 @@
 #include "app/RegisteredTypes.h"
 
+#include "game/screens/CustomGUIOutline.h"
+#include "game/screens/ScrollSnap.h"
+#include "game/screens/UIButtonSfx.h"
+#include "game/screens/UIGameBase.h"
+#include "game/screens/UINotificationText.h"
+#include "game/screens/UIPointerClick.h"
+#include "game/screens/UIPointerDrag.h"
+#include "game/screens/UIPointerEnter.h"
 #include "game/world/AnimationController.h"
 #include "game/world/BGMStarter.h"
 #include "game/world/BoatFloating.h"
@@ -22,6 +30,12 @@
 #include "host/content/Types.h"
 #include "kivro/audio/AudioManager.h"
 #include "kivro/core/MonoCallback.h"
+#include "kivro/view/ViewContainer.h"
+#include "kivro/view/ViewExtraBackground.h"
+#include "kivro/view/ViewTransitionCanvasGroup.h"
+#include "kivro/view/ViewTransitionTransformMove.h"
+#include "kivro/view/ViewTransitionTransformRotate.h"
+#include "kivro/view/ViewTransitionTransformScale.h"
 
 namespace app {
 namespace {
@@ -41,11 +55,25 @@ void RegisterWorld() {
     Types::RegisterAs<::BoatFloating>("SeaBoatFloating");
 }
 
+void RegisterViews() {
+    using namespace Kivro;
+    Types::Register<View, ViewContainer, ViewExtraBackground, ViewTransitionEntity, ViewTransitionCanvasGroup,
+                    ViewTransitionTransformMove, ViewTransitionTransformRotate, ViewTransitionTransformScale>();
+}
+
+void RegisterWidgets() {
+    using namespace Game;
+    Types::Register<UIPointerClick, UIPointerDrag, UIPointerEnter, ScrollSnap, CustomGUIOutline, UIGameBase,
+                    UIButtonSfx, UINotificationText>();
+}
+
 }  // namespace
 
 void RegisterTypes() {
     RegisterFramework();
     RegisterWorld();
+    RegisterViews();
+    RegisterWidgets();
 }
 
 }  // namespace app

@@ -16,6 +16,8 @@ public:
     // The graphic that shows the button's state: the linked one, or the button's own.
     Ref<Graphic> TargetGraphic() const { return _targetGraphic ? _targetGraphic : GetComponent<Graphic>(); }
 
+    void SetTransition(Transition transition) { _transition = transition; }
+
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;

@@ -21,8 +21,11 @@ public:
     static bool IsDestroyed() { return s_isDestroyed; }
 
     static void Instantiate() {
-        if (!HasInstance()) s_instance = host::SceneObject::Create(host::FullTypeName<T>()).template AddComponent<T>();
+        if (!HasInstance()) s_instance = T::CreateInstance();
     }
+
+    // A service that needs more than a bare object hides this with its own.
+    static T& CreateInstance() { return host::SceneObject::Create(host::FullTypeName<T>()).template AddComponent<T>(); }
 
 protected:
     virtual bool _dontDestroyOnLoad() const { return true; }
