@@ -1,5 +1,6 @@
 #include "app/RegisteredTypes.h"
 
+#include "game/data/GoogleSheetsLoader.h"
 #include "game/screens/CustomGUIOutline.h"
 #include "game/screens/ScrollSnap.h"
 #include "game/screens/UIButtonSfx.h"
@@ -47,6 +48,10 @@ void RegisterFramework() {
     Types::Register<MonoCallback, AudioManager>();
 }
 
+void RegisterData() {
+    Types::Register<Game::GoogleSheetsLoader>();
+}
+
 void RegisterWorld() {
     using namespace Game;
     Types::Register<AnimationController, BGMStarter, BoneMapper, CameraDepthTextureMode, CheckFPS, GameMaster,
@@ -71,6 +76,7 @@ void RegisterWidgets() {
 
 void RegisterTypes() {
     RegisterFramework();
+    RegisterData();
     RegisterWorld();
     RegisterViews();
     RegisterWidgets();

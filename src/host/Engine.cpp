@@ -13,6 +13,8 @@
 #include "host/scene/Application.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
+#include "host/services/ControllerRumble.h"
+#include "host/services/DesktopDevice.h"
 #include "host/storage/Files.h"
 #include "host/tween/Tween.h"
 #include "host/ui/Canvas.h"
@@ -43,11 +45,14 @@ Engine::Engine(const EngineOptions& options) {
     }
     _eventPump = std::make_unique<EventPump>(options.display);
     Mixer::Open(options.sound);
+    auto motor = options.display == Display::Window ? std::make_unique<ControllerRumble>() : nullptr;
+    JavaBridge::Install(std::make_unique<DesktopDevice>(std::move(motor)));
 }
 
 Engine::~Engine() {
     Application::AnnounceQuit();
     World::Get().DestroyEverything();
+    JavaBridge::Install(nullptr);
     Mixer::Close();
 }
 

@@ -1,24 +1,66 @@
 #include "playtest/GameState.h"
 
-#include "game/world/TimeManager.h"
-#include "game/world/WeatherManager.h"
+#include "game/data/DataBoat.h"
+#include "game/data/DataFishing.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/DataRod.h"
+#include "game/data/FactoryBait.h"
+#include "game/data/FactoryBoat.h"
+#include "game/data/FactoryFish.h"
+#include "game/data/FactoryRod.h"
 #include "host/scene/Scene.h"
 
 namespace playtest {
 
+namespace {
+
+using namespace Game;
+using host::ToValue;
 using host::Value;
+
+template <class Record>
+Value ListRecords(const std::vector<std::shared_ptr<Record>>& table) {
+    Value records = Value::List();
+    for (const auto& record : table) records.Append(ToValue(*record));
+    return records;
+}
+
+// Asks without adding a state to the block, so that looking changes no save.
+template <class Block, class Record>
+Value ListOwned(const std::vector<std::shared_ptr<Record>>& table, std::string Record::*name) {
+    Value owned = Value::List();
+    for (const auto& record : table) {
+        const std::string& key = (*record).*name;
+        if (Block::CheckExist(key) && Block::Get(key).isUnlocked()) owned.Append(key);
+    }
+    return owned;
+}
+
+void AddSavedProgress(Value& state) {
+    state.Set("cash", DataPlayer::cash());
+    state.Set("caught", DataFishing::fishCaughtCount());
+    state.Set("bag", ToValue(DataFishing::fishCought()));
+    state.Set("rod", DataPlayer::currentRodData());
+    state.Set("bait", ToValue(DataPlayer::currentBaitData()));
+    state.Set("baits", ToValue(DataPlayer::baits()));
+    state.Set("boat", DataPlayer::currentBoatData());
+    state.Set("island", DataPlayer::island());
+    state.Set("rodsOwned", ListOwned<DataRod>(FactoryRod::fishingRodConfig(), &FishingRodData::rodName));
+    state.Set("boatsOwned", ListOwned<DataBoat>(FactoryBoat::boatConfigs(), &BoatData::boatName));
+}
+
+}  // namespace
 
 Value DescribeState() {
     Value state = Value::Map({{"scene", host::Scene::Active().name}, {"seconds", host::Time::Now()}});
-    if (const auto clock = host::Scene::Find<Game::TimeManager>()) state.Set("hour", clock->timeOfDay);
-    if (const auto weather = host::Scene::Find<Game::WeatherManager>()) {
-        state.Set("weather", host::EnumName(weather->CurrentWeather()));
-    }
+    AddSavedProgress(state);
     return state;
 }
 
 Value DescribeTables() {
-    return Value::Map();
+    return Value::Map({{"fish", ListRecords(FactoryFish::fishConfigs())},
+                       {"bait", ListRecords(FactoryBait::baitConfigs())},
+                       {"rods", ListRecords(FactoryRod::fishingRodConfig())}});
 }
 
 }  // namespace playtest

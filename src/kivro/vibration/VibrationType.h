@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kivro {
+
+enum class VibrationType { Default, ImpactLight, ImpactMedium, ImpactHeavy, Success, Failure, Warning };
+
+}  // namespace Kivro
