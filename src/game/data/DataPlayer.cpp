@@ -7,6 +7,7 @@
 #include "game/data/Events.h"
 #include "game/data/FactoryRod.h"
 #include "game/data/Saturate.h"
+#include "game/screens/UINotificationText.h"
 
 namespace Game {
 
@@ -37,6 +38,12 @@ void DataPlayer::Describe(host::Fields& field) {
 void DataPlayer::CashUpdate(int amount) {
     cash() = AddSaturating(cash(), amount);
     Kivro::StaticBus<Event_Data_CashUpdate>::Post({cash()});
+}
+
+bool DataPlayer::CheckEnoughCashToBuy(int price) {
+    const bool isEnough = cash() >= price;
+    if (!isEnough) UINotificationText::Push("NOT ENOUGH MONEY");
+    return isEnough;
 }
 
 void DataPlayer::IncreaseBaitCount(const BaitData& bait, int amount, bool free) {

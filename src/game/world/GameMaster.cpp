@@ -3,11 +3,13 @@
 #include "game/data/DataAds.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/DataSettings.h"
+#include "game/data/GoogleSheetsLoader.h"
 #include "game/world/BGMHelper.h"
 #include "game/world/TimeManager.h"
 #include "game/world/WeatherManager.h"
 #include "host/scene/Application.h"
 #include "kivro/audio/AudioManager.h"
+#include "kivro/vibration/Vibration.h"
 
 namespace Game {
 
@@ -28,6 +30,7 @@ void Follow(LValue<T>& setting, Apply apply) {
 }  // namespace
 
 void GameMaster::Describe(host::Fields& field) {
+    field.Required("CsvLoader", _CsvLoader);
     field.Required("timeManager", _timeManager);
     field.Required("weatherManager", _weatherManager);
     field.Action("AddCash", this, &GameMaster::AddCash);
@@ -38,6 +41,9 @@ void GameMaster::AddCash() {
 }
 
 void GameMaster::OnCreate() {
+    _CsvLoader->LoadFishData();
+    _CsvLoader->LoadBaitData();
+    _CsvLoader->LoadRodData();
     host::Application::SetTargetFrameRate(kFrameRate);
     DataAds::SessionStartCheck();
 }
@@ -45,6 +51,7 @@ void GameMaster::OnCreate() {
 void GameMaster::OnFirstFrame() {
     Follow(DataSettings::musicVolume(), [](float volume) { AudioManager::volumeMusic().SetValue(volume); });
     Follow(DataSettings::soundVolume(), [](float volume) { AudioManager::volumeSound().SetValue(volume); });
+    Follow(DataSettings::vibration(), [](bool enabled) { Vibration::Enabled = enabled; });
     BGMHelper::PlayEverydayTune();
 }
 

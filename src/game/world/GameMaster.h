@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class GoogleSheetsLoader;
 class TimeManager;
 class WeatherManager;
 
@@ -22,6 +23,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
+    host::Ref<GoogleSheetsLoader> _CsvLoader;
     host::Ref<TimeManager> _timeManager;
     host::Ref<WeatherManager> _weatherManager;
 };

@@ -10,6 +10,8 @@
 #include "game/data/DataSettings.h"
 #include "game/data/Events.h"
 #include "game/data/GameDataTest.h"
+#include "game/screens/UINotificationText.h"
+#include "host/ui/Text.h"
 #include "orvane/sdk/RemoteConfig.h"
 
 using namespace Game;
@@ -103,6 +105,15 @@ TEST_F(SaveBlocksTest, CashAnnouncesEveryUpdateAndSaturates) {
     CashBus::Subscribe(listener, [&](const Event_Data_CashUpdate& event) { totals.push_back(event.value); });
     for (int amount : {7, 0, INT_MAX, INT_MIN, INT_MIN}) DataPlayer::CashUpdate(amount);
     EXPECT_THAT(totals, ElementsAre(7, 7, INT_MAX, -1, INT_MIN));
+}
+
+TEST_F(SaveBlocksTest, TooLittleCashShowsAToast) {
+    DataPlayer::CashUpdate(20);
+    EXPECT_TRUE(DataPlayer::CheckEnoughCashToBuy(20));
+    EXPECT_FALSE(host::Scene::Find<UINotificationText>());
+    EXPECT_FALSE(DataPlayer::CheckEnoughCashToBuy(21));
+    EXPECT_EQ(host::Scene::Find<UINotificationText>()->GetComponentInChildren<host::Text>()->GetText(),
+              "NOT ENOUGH MONEY");
 }
 
 TEST_F(SaveBlocksTest, LastBaitComesOffTheHook) {
