@@ -1,0 +1,15 @@
+#include "game/player/PlayerGUI.h"
+
+#include "game/screens/UIPointerClick.h"
+#include "game/screens/UIPointerDrag.h"
+#include "host/ui/Joystick.h"
+
+namespace Game {
+
+void PlayerGUI::Describe(host::Fields& field) {
+    field("joystick", _joystick);
+    field("look", _look);
+    field("jumpBtn", _jumpBtn);
+}
+
+}  // namespace Game
