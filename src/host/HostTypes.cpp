@@ -9,6 +9,7 @@
 #include "host/nav/PathAgent.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/CharacterMotor.h"
+#include "host/physics/GroundSnap.h"
 #include "host/physics/MeshCollider.h"
 #include "host/physics/SphereCollider.h"
 #include "host/render/Camera.h"
@@ -56,6 +57,7 @@ void RegisterHostTypes() {
 
     // Physics and navigation.
     Types::Register<BoxCollider, CapsuleCollider, MeshCollider, SphereCollider, RigidBody, CharacterMotor>();
+    Types::Register<GroundSnap>();
     Types::Register<NavSurface, PathAgent>();
 
     // Sound.

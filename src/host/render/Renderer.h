@@ -32,7 +32,7 @@ public:
     float drawDistance = 0;
     // Nor when any of it is nearer than this, as suits a cheap stand-in for something far off.
     float hideWithin = 0;
-    // A shadow is a soft disc of this radius, level with the object's origin.
+    // A shadow is a soft disc of this radius, round the object's origin and across its up axis.
     bool castsShadows = true;
     float shadowRadius = 0;
 

@@ -111,10 +111,11 @@ void ScenePass::Collect(const Camera& camera) {
 void ScenePass::AddShadow(const Renderer& renderer) {
     const Transform& caster = renderer.GetTransform();
     const float radius = renderer.shadowRadius * std::abs(caster.Scale().x);
-    const Vec3 corner = caster.Position() + Vec3(-radius, kShadowLift, -radius);
+    const Quat lie = FromToRotation(kUp, caster.Up());
+    const Vec3 corner = caster.Position() + lie * Vec3(-radius, kShadowLift, -radius);
     _list.Add({.mesh = &Mesh::UnitQuad(),
                .material = _shadow.get(),
-               .matrix = Compose(corner, AngleAxis(90, kRight), Vec3(2 * radius))});
+               .matrix = Compose(corner, lie * AngleAxis(90, kRight), Vec3(2 * radius))});
 }
 
 void ScenePass::AddSky() {

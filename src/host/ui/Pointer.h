@@ -42,7 +42,7 @@ protected:
 class DragHandler {
 public:
     virtual void OnDragBegin(const PointerEvent&) {}
-    // Once in each frame in which the finger moved.
+    // Once in each frame in which the finger moved, and once more, without movement, when the mouse stops.
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnDragEnd(const PointerEvent&) {}
     // Whether the drag begins with the press, instead of after a little movement.

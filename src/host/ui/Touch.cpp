@@ -83,7 +83,9 @@ void Touch::Hover(Ref<Transform> element) {
 void Touch::Drag() {
     if (!_isDragging && glm::distance(_event.position, _event.pressPosition) > kDragThresholdInches * Screen::Dpi())
         BeginDrag();
-    if (!_isDragging || _event.position == _draggedTo) return;
+    // A mouse is often held still with its button down, so it reports once that it has come to rest.
+    const bool comesToRest = _event.finger == Input::kMouseFinger && _event.delta != Vec2();
+    if (!_isDragging || (_event.position == _draggedTo && !comesToRest)) return;
     _event.delta = _event.position - std::exchange(_draggedTo, _event.position);
     _dragged.Tell(&DragHandler::OnDrag, _event);
 }

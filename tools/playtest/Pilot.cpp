@@ -1,0 +1,98 @@
+#include "playtest/Pilot.h"
+
+#include "game/player/Character.h"
+#include "game/player/CharacterCamera.h"
+#include "host/core/Screen.h"
+#include "host/input/Input.h"
+#include "host/scene/Scene.h"
+
+namespace playtest {
+namespace {
+
+using namespace host;
+
+constexpr int kStickFinger = 1;
+constexpr int kLookFinger = 2;
+constexpr int kJumpFinger = 3;
+
+Vec3 Level(Vec3 vector) {
+    return ProjectOnPlane(vector, kUp);
+}
+
+}  // namespace
+
+Pilot::Pilot(Playtest& game) : _game(game) {
+    game.WaitUntil("the game scene", [this] { return bool(_player = Scene::Find<Game::Player>()); }, 20);
+    game.Wait(0.2);
+}
+
+Vec3 Pilot::Position() const {
+    return _player->character->GetTransform().Position();
+}
+
+Vec3 Pilot::PositionOf(std::string_view path) {
+    const Ref<SceneObject> object = Scene::FindByPath(path);
+    if (!object) throw Error("there is no object {}", path);
+    return object->GetTransform().Position();
+}
+
+void Pilot::Steer(Vec3 direction) {
+    if (!_stick) {
+        const auto ring = Playtest::Find("Joystick/Ring");
+        Playtest::Expect(ring.has_value(), "the joystick to show");
+        _stick = ring->rect;
+        Input::FingerDown(kStickFinger, _stick->Center());
+    }
+    const Quat heading = LookRotation(Level(_player->characterCamera->GetTransform().Forward()));
+    const Vec3 onScreen = glm::conjugate(heading) * ClampLength(Level(direction), 1);
+    Input::FingerMove(kStickFinger, _stick->Center() + Vec2(onScreen.x, onScreen.z) * _stick->size * 0.5f);
+}
+
+void Pilot::ReleaseStick() {
+    if (std::exchange(_stick, std::nullopt)) Input::FingerUp(kStickFinger);
+}
+
+void Pilot::GoTo(Vec3 target, float tolerance, double mostSeconds) {
+    constexpr float kBrakingDistance = 2;
+    constexpr float kLeastPush = 0.2f;
+    const auto steerThere = [&] {
+        const Vec3 way = Level(target - Position());
+        if (glm::length(way) <= tolerance) return true;
+        Steer(Normalized(way) * std::max(glm::length(way) / kBrakingDistance, kLeastPush));
+        return false;
+    };
+    _game.WaitUntil(fmt::format("the player to reach ({}, {})", target.x, target.z), steerThere, mostSeconds);
+    ReleaseStick();
+    _game.RunFrame();
+}
+
+void Pilot::Look(float yaw, float pitch) {
+    constexpr float kCloseEnough = 0.3f;
+    // Slower than the look pad's own rate, so that the turn closes in without overshooting.
+    constexpr Vec2 kInchesPerDegree{0.008f, 0.016f};
+
+    Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+    Input::FingerDown(kLookFinger, finger);
+    const auto dragThere = [&] {
+        const Vec3 angles = _player->characterCamera->GetTransform().EulerAngles();
+        const Vec2 turn{DeltaAngle(angles.y, yaw), -DeltaAngle(angles.x, pitch)};
+        if (glm::length(turn) <= kCloseEnough) return true;
+        finger += turn * kInchesPerDegree * Screen::Dpi();
+        Input::FingerMove(kLookFinger, finger);
+        return false;
+    };
+    _game.WaitUntil("the camera to turn", dragThere, 5);
+    Input::FingerUp(kLookFinger);
+    _game.RunFrame();
+}
+
+void Pilot::LookAt(Vec3 target, float pitch) {
+    Look(EulerAngles(LookRotation(Level(target - Position()))).y, pitch);
+}
+
+void Pilot::HoldJump(bool held) {
+    held ? Input::FingerDown(kJumpFinger, Playtest::CenterOf("Jump")) : Input::FingerUp(kJumpFinger);
+    _game.RunFrame();
+}
+
+}  // namespace playtest

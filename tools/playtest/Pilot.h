@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/player/Player.h"
+#include "playtest/Playtest.h"
+
+namespace playtest {
+
+// Steers the player as a person would: with one finger on the joystick, one on the look pad and one on the jump button.
+class Pilot {
+public:
+    // Waits for the game scene.
+    explicit Pilot(Playtest& game);
+
+    Game::Player& GetPlayer() const { return *_player; }
+    host::Vec3 Position() const;
+    // Of a scene object, such as "/GullHarbour/Markers/PierEnd".
+    static host::Vec3 PositionOf(std::string_view path);
+
+    // Pushes the stick towards a direction in the world; a shorter one than 1 pushes it less far.
+    void Steer(host::Vec3 direction);
+    void ReleaseStick();
+    // In a straight line, until within `tolerance` as seen from above, and stops there.
+    void GoTo(host::Vec3 target, float tolerance = 0.5f, double mostSeconds = 30);
+
+    // Turns the camera to this heading, from +z towards +x, and this many degrees downwards.
+    void Look(float yaw, float pitch = 0);
+    void LookAt(host::Vec3 target, float pitch = 0);
+
+    void HoldJump(bool held);
+
+private:
+    Playtest& _game;
+    host::Ref<Game::Player> _player;
+    std::optional<host::Rect> _stick;  // The joystick's ring, while a finger is on it.
+};
+
+}  // namespace playtest
