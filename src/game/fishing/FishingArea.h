@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/Component.h"
+#include "host/tween/Sequence.h"
 
 namespace host {
 class WorldText;
@@ -22,6 +23,7 @@ public:
 
 private:
     host::Ref<host::WorldText> _nameText;
+    host::Tween _fade;
 };
 
 }  // namespace Game

@@ -36,9 +36,9 @@ void PlayerInteractive::ProbeShopkeepers() {
     const Ref<NPC> shopkeeper = FindShopkeeperInView();
     if (std::exchange(lastValidTargetState, bool(shopkeeper)) == bool(shopkeeper)) return;
     if (shopkeeper) {
-        Kivro::StaticBus<Event_Interact_AddNPC>::Post(Event_Interact_AddNPC(shopkeeper->Npc));
+        Kivro::StaticBus<Event_Interact_AddNPC>::Post({shopkeeper->Npc});
     } else {
-        Kivro::StaticBus<Event_Interact_RemoveNPC>::Post(Event_Interact_RemoveNPC(NPCs::FishShop));
+        Kivro::StaticBus<Event_Interact_RemoveNPC>::Post({NPCs::FishShop});
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/Events.h"
+#include "game/data/Enums.h"
 #include "host/scene/Component.h"
 
 namespace Game {

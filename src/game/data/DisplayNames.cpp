@@ -1,0 +1,41 @@
+#include "game/data/DisplayNames.h"
+
+#include "game/data/FishingRodData.h"
+#include "game/data/FishingZone.h"
+#include "host/content/Localization.h"
+
+namespace Game {
+namespace {
+
+// Other alphabets are left to the translator, who writes such names with their capital.
+std::string TranslateName(std::string_view prefix, std::string_view name) {
+    std::string text = host::Localization::Translate(std::string(prefix) + WithoutSpaces(name));
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] += 'A' - 'a';
+    return text;
+}
+
+}  // namespace
+
+std::string WithoutSpaces(std::string_view name) {
+    std::string joined(name);
+    std::erase(joined, ' ');
+    return joined;
+}
+
+std::string DisplayName(const FishingZone& zone) {
+    return TranslateName("zone_", zone.Area);
+}
+
+std::string DisplayName(const FishingRodData& rod) {
+    return TranslateName("rod_", rod.rodName);
+}
+
+std::string DisplayName(Bait bait) {
+    return host::Localization::Translate(fmt::format("bait_{}", host::EnumName(bait)));
+}
+
+std::string FishDisplayName(std::string_view fishName) {
+    return TranslateName("fish_", fishName);
+}
+
+}  // namespace Game
