@@ -1,6 +1,20 @@
 #include "app/RegisteredTypes.h"
 
+#include "game/anglers/WaypointMap.h"
+#include "game/boats/BoatController.h"
 #include "game/data/GoogleSheetsLoader.h"
+#include "game/fishing/FishingArea.h"
+#include "game/player/Character.h"
+#include "game/player/CharacterAnimator.h"
+#include "game/player/CharacterCamera.h"
+#include "game/player/CharacterControl.h"
+#include "game/player/CharacterRenderer.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerControl.h"
+#include "game/player/PlayerGUI.h"
+#include "game/player/PlayerInteractive.h"
+#include "game/player/PlayerStats.h"
 #include "game/screens/CustomGUIOutline.h"
 #include "game/screens/ScrollSnap.h"
 #include "game/screens/UIButtonSfx.h"
@@ -9,6 +23,8 @@
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "game/screens/UIPointerEnter.h"
+#include "game/tutorial/IDButtonManager.h"
+#include "game/tutorial/ObjectIDAttachButton.h"
 #include "game/world/AnimationController.h"
 #include "game/world/BGMStarter.h"
 #include "game/world/BoatFloating.h"
@@ -16,11 +32,16 @@
 #include "game/world/CameraDepthTextureMode.h"
 #include "game/world/CheckFPS.h"
 #include "game/world/GameMaster.h"
+#include "game/world/Island.h"
+#include "game/world/Ladder.h"
+#include "game/world/LockZoneCollider.h"
 #include "game/world/LookAtCamera.h"
+#include "game/world/NPC.h"
 #include "game/world/PlayerFader.h"
 #include "game/world/RandomBehavior.h"
 #include "game/world/RuntimeMeshCombiner.h"
 #include "game/world/SetUVChannel.h"
+#include "game/world/SpecialZoneCollider.h"
 #include "game/world/Test.h"
 #include "game/world/TileManager.h"
 #include "game/world/TimeManager.h"
@@ -70,7 +91,22 @@ void RegisterWidgets() {
     using namespace Game;
     Types::Register<UIPointerClick, UIPointerDrag, UIPointerEnter, ScrollSnap, CustomGUIOutline, UIGameBase,
                     UIButtonSfx, UINotificationText>();
-}
+    void RegisterPlayer() {
+        using namespace Game;
+        Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
+        Types::Register<Character, CharacterAnimator, CharacterCamera, CharacterControl, CharacterRenderer>();
+        Types::Register<Island, Ladder, NPC, LockZoneCollider, SpecialZoneCollider, WaypointMap, FishingArea>();
+    }
+
+    void RegisterBoats() {
+        using namespace Game;
+        Types::Register<BoatController>();
+    }
+
+    void RegisterTutorial() {
+        using namespace Game;
+        Types::Register<IDButtonManager, ObjectIDAttachButton>();
+    }
 
 }  // namespace
 
@@ -80,6 +116,9 @@ void RegisterTypes() {
     RegisterWorld();
     RegisterViews();
     RegisterWidgets();
+    RegisterPlayer();
+    RegisterBoats();
+    RegisterTutorial();
 }
 
 }  // namespace app

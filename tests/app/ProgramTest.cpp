@@ -35,7 +35,8 @@ TEST(ProgramTest, FigureWalksUnderTheJoystickWhileAButtonAnswersATap) {
 }
 
 TEST(ProgramTest, ConsoleRefusesABadCommandAndGoesOn) {
-    const auto answers = PlaySandbox("dance\nwait soon\nwait -1\ntap Nothing\nkey F sideways\ndown 1 nan 0\nshot /proc/x.png\nwait 0.1\n");
+    const auto answers = PlaySandbox(
+        "dance\nwait soon\nwait -1\ntap Nothing\nkey F sideways\ndown 1 nan 0\nshot /proc/x.png\nwait 0.1\n");
     ASSERT_EQ(answers.size(), 8u);
     for (size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i].At("ok").AsBool(), i == 7) << i;
 }

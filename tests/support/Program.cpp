@@ -22,10 +22,12 @@ ProgramResult RunProgram(const std::string& command, const std::string& input) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "input") << input;
 
-    const std::string line = fmt::format("cd '{}' && export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD\" && ({}) <input >output 2>errors",
-                                         folder.string(), TIDELINE_PROGRAM_DIR, command);
+    const std::string line =
+        fmt::format("cd '{}' && export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD\" && ({}) <input >output 2>errors",
+                    folder.string(), TIDELINE_PROGRAM_DIR, command);
     const int status = std::system(line.c_str());
-    ProgramResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadLines(folder / "output"), ReadLines(folder / "errors")};
+    ProgramResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadLines(folder / "output"),
+                         ReadLines(folder / "errors")};
     std::filesystem::remove_all(folder);
     return result;
 }

@@ -22,7 +22,8 @@ Vec3 Level(Vec3 vector) {
 }  // namespace
 
 Pilot::Pilot(Playtest& game) : _game(game) {
-    game.WaitUntil("the game scene", [this] { return bool(_player = Scene::Find<Game::Player>()); }, 20);
+    game.WaitUntil(
+        "the game scene", [this] { return bool(_player = Scene::Find<Game::Player>()); }, 20);
     game.Wait(0.2);
 }
 

@@ -28,10 +28,10 @@ void FishingArea::ShowZoneName() {
     label.SetText(DisplayName(*fishingZone));
 
     _fade.Kill();
-    _fade = host::Sequence(*this)
-                .Append(fadeTo(1).From(0))
-                .Insert(kFadeOutTime, fadeTo(0))
-                .OnComplete(*facing, [facing] { facing->SetEnabled(false); });
+    _fade =
+        host::Sequence(*this).Append(fadeTo(1).From(0)).Insert(kFadeOutTime, fadeTo(0)).OnComplete(*facing, [facing] {
+            facing->SetEnabled(false);
+        });
 }
 
 }  // namespace Game

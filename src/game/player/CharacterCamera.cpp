@@ -60,9 +60,11 @@ void CharacterCamera::SetFollowTransform(Transform& followed) {
 void CharacterCamera::UpdateWithInput(float seconds, float /*zoomInput*/, Vec3 rotationInput) {
     if (_isIgnoreControl || _isFocusing || !FollowTransform) return;
     Turn(seconds, rotationInput);
-    _currentFollowPosition = Lerp(_currentFollowPosition, FollowTransform->Position(), Smoothing(FollowingSharpness, seconds));
+    _currentFollowPosition =
+        Lerp(_currentFollowPosition, FollowTransform->Position(), Smoothing(FollowingSharpness, seconds));
     KeepClearOfObstacles(seconds);
-    GetTransform().SetPosition(_currentFollowPosition + GetTransform().Rotation() * Vec3(FollowPointFraming, -_currentDistance));
+    GetTransform().SetPosition(_currentFollowPosition +
+                               GetTransform().Rotation() * Vec3(FollowPointFraming, -_currentDistance));
 }
 
 void CharacterCamera::UpdateFollowBoatObject(float smoothOffset) {
@@ -88,7 +90,9 @@ void CharacterCamera::ShakeCamera() {
     const float rest = Camera->fieldOfView;
     _shakeTween = TweenField(*Camera, Camera->fieldOfView, rest + shakeStrength, shakeRoutine)
                       .SetLoops(-1, LoopType::Yoyo)
-                      .OnUpdate(*this, [this, rest] { Camera->fieldOfView = rest + Random().Real(-shakeStrength, shakeStrength); });
+                      .OnUpdate(*this, [this, rest] {
+                          Camera->fieldOfView = rest + Random().Real(-shakeStrength, shakeStrength);
+                      });
 }
 
 void CharacterCamera::StopShaking() {
@@ -105,9 +109,10 @@ void CharacterCamera::FocusOnTarget(Transform& target, float focusDuration, floa
 
     const Vec3 away = AngleAxis(kFocusTilt, kRight) * Normalized(_initialPosition - target.Position());
     const float distance = MinDistance + MaxDistance / kFocusDistanceDivisor;
-    _focusTween = FlyTo(target.Position() + away * distance, LookRotation(-away), distance, transitionTime, Ease::InOutSine)
-                      .AppendInterval(focusDuration)
-                      .OnComplete(target, [this, &target] { SetFollowTransform(target); });
+    _focusTween =
+        FlyTo(target.Position() + away * distance, LookRotation(-away), distance, transitionTime, Ease::InOutSine)
+            .AppendInterval(focusDuration)
+            .OnComplete(target, [this, &target] { SetFollowTransform(target); });
 }
 
 void CharacterCamera::ResetCameraFocus(Transform& player, float transitionTime) {

@@ -76,7 +76,8 @@ void CharacterControl::SetInputs(const PlayerCharacterInputs& inputs) {
     // A swimmer goes where the camera looks, which is how one dives.
     const bool swims = _state == CharacterState::Swimming;
     _moveInputVector = (swims ? inputs.CameraRotation : LookRotation(planarDirection, Motor->Up())) * move;
-    _lookInputVector = _orientationMethod == OrientationMethod::TowardsCamera ? planarDirection : Normalized(_moveInputVector);
+    _lookInputVector =
+        _orientationMethod == OrientationMethod::TowardsCamera ? planarDirection : Normalized(_moveInputVector);
 
     if (swims) _jumpRequested = inputs.JumpHeld;
     if (inputs.JumpDown) {
@@ -206,7 +207,9 @@ void CharacterControl::LetGoAtTheLaddersEnds() {
 void CharacterControl::StandUpright(Quat& rotation, float seconds) {
     using enum Game::BonusOrientationMethod;
     const bool followsSlope = BonusOrientationMethod == TowardsGroundSlopeAndGravity && Motor->Ground().isStable;
-    const Vec3 goal = followsSlope ? Motor->Ground().normal : BonusOrientationMethod == None ? kUp : -Normalized(Gravity);
+    const Vec3 goal = followsSlope                     ? Motor->Ground().normal
+                      : BonusOrientationMethod == None ? kUp
+                                                       : -Normalized(Gravity);
 
     const Vec3 up = rotation * kUp;
     const Vec3 newUp = Slerp(up, goal, Smoothing(BonusOrientationSharpness, seconds));

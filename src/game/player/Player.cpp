@@ -36,8 +36,8 @@ Ref<host::Transform> SpawnPointOf(Ref<Island> island) {
 }
 
 Ref<Island> WithSavedName(const std::vector<Ref<Island>>& islands) {
-    const auto found =
-        std::ranges::find_if(islands, [](Ref<Island> island) { return island && island->islandName == DataPlayer::island(); });
+    const auto found = std::ranges::find_if(
+        islands, [](Ref<Island> island) { return island && island->islandName == DataPlayer::island(); });
     return found == islands.end() ? nullptr : *found;
 }
 
@@ -120,7 +120,8 @@ void Player::EnterHoldingFish(const CaughtFish& fish) {
     animator->SetState(CharacterAnimator::kHoldingFish);
 
     if (fish.size == FishSize::Big) {
-        const auto pullBack = std::ranges::find_if(kPullBacks, [&](const auto& step) { return fish.weight > step.weight; });
+        const auto pullBack =
+            std::ranges::find_if(kPullBacks, [&](const auto& step) { return fish.weight > step.weight; });
         if (pullBack != std::end(kPullBacks)) characterCamera->ZoomOutShowFish(pullBack->distance);
     }
     animator->SetHoldingFish(fish.size == FishSize::Small ? 1 : 0);

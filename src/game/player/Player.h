@@ -22,7 +22,8 @@ public:
 
     void Describe(host::Fields& field) override;
 
-    // The one switch of the player's mode. It runs in full even if the state stays the same. HoldingFish needs the fish.
+    // The one switch of the player's mode. It runs in full even if the state stays the same. HoldingFish needs the
+    // fish.
     void SetPlayerState(PlayerState newState, const CaughtFish* fish = nullptr);
     // Locks the player for a moment, then respawns them.
     void PlayerDead();

@@ -57,7 +57,8 @@ void PlayerControl::OnFrame() {
 
 void PlayerControl::OnLateFrame() {
     TurnCameraWithGround();
-    _player->characterCamera->UpdateWithInput(host::Time::Delta(), -Input::Axis("Mouse ScrollWheel"), {TakeLookInput(), 0});
+    _player->characterCamera->UpdateWithInput(host::Time::Delta(), -Input::Axis("Mouse ScrollWheel"),
+                                              {TakeLookInput(), 0});
 }
 
 void PlayerControl::UILook_EventDrag(const host::PointerEvent& event) {
@@ -94,7 +95,8 @@ void PlayerControl::TurnCameraWithGround() const {
     CharacterCamera& camera = *_player->characterCamera;
     const host::CharacterMotor& motor = *_player->characterControl->Motor;
     if (!camera.RotateWithPhysicsMover || !motor.GroundBody()) return;
-    camera.PlanarDirection = host::Normalized(host::ProjectOnPlane(motor.GroundBodyTurn() * camera.PlanarDirection, motor.Up()));
+    camera.PlanarDirection =
+        host::Normalized(host::ProjectOnPlane(motor.GroundBodyTurn() * camera.PlanarDirection, motor.Up()));
 }
 
 Vec2 PlayerControl::TakeLookInput() {

@@ -50,7 +50,8 @@ void PlayerInteractive::ProbeWater() {
 
 Ref<NPC> PlayerInteractive::FindShopkeeperInView() const {
     std::array<Collider*, kMostColliders> buffer;
-    for (const Collider* collider : Physics::OverlapSphere(GetTransform().Position(), radiusCheckNPCs, buffer, targetMask)) {
+    for (const Collider* collider :
+         Physics::OverlapSphere(GetTransform().Position(), radiusCheckNPCs, buffer, targetMask)) {
         if (&collider->GetObject() == &GetObject()) continue;
         const Ref<NPC> shopkeeper = collider->GetComponent<NPC>();
         if (shopkeeper && IsInView(collider->GetTransform().Position())) return shopkeeper;
@@ -66,7 +67,8 @@ bool PlayerInteractive::IsInView(host::Vec3 point) const {
 
 Ref<FishingArea> PlayerInteractive::FindFishingArea() const {
     std::array<Collider*, kMostColliders> buffer;
-    for (const Collider* water : Physics::OverlapSphere(GetTransform().Position(), radiusCheckFishingZone, buffer, waterLayerMask)) {
+    for (const Collider* water :
+         Physics::OverlapSphere(GetTransform().Position(), radiusCheckFishingZone, buffer, waterLayerMask)) {
         if (water->GetObject().Tag() != "Water") continue;
         const Ref<FishingArea> area = water->GetComponent<FishingArea>();
         if (area && area->fishingZone) return area;

@@ -15,7 +15,8 @@ void GroundSnap::OnLateFrame() {
     const Transform& parent = *own.Parent();
     if (std::exchange(_snappedVersion, parent.Version()) == parent.Version()) return;
 
-    const auto ground = Physics::Raycast(parent.Position() + kUp * kHeadroom, -kUp, kHeadroom + _reach, _layers, Triggers::Ignore);
+    const auto ground =
+        Physics::Raycast(parent.Position() + kUp * kHeadroom, -kUp, kHeadroom + _reach, _layers, Triggers::Ignore);
     own.SetLocalScale(Vec3(ground ? InverseLerp(_reach, 0, ground->distance - kHeadroom) : 0));
     if (ground) own.SetPose(ground->point, FromToRotation(kUp, ground->normal));
 }

@@ -28,7 +28,9 @@ public:
     }
 
 private:
-    bool IsAtSpawnPoint() const { return glm::distance(_pilot.Position(), Pilot::PositionOf("/GullHarbour/Markers/Spawn")) < 0.5f; }
+    bool IsAtSpawnPoint() const {
+        return glm::distance(_pilot.Position(), Pilot::PositionOf("/GullHarbour/Markers/Spawn")) < 0.5f;
+    }
     bool IsOnTheGround() const { return _player.character->motor->Ground().isStable; }
     static bool IsHoldingBreath() { return Playtest::Find("Breath").has_value(); }
 
@@ -43,14 +45,17 @@ private:
     void Jump() {
         const float deck = _pilot.Position().y;
         _game.Tap("Jump");
-        _game.WaitUntil("the player to jump", [&] { return _pilot.Position().y > deck + 1.3f; }, 1);
+        _game.WaitUntil(
+            "the player to jump", [&] { return _pilot.Position().y > deck + 1.3f; }, 1);
         _game.Shot("jumping");
-        _game.WaitUntil("the player to land", [&] { return IsOnTheGround(); }, 1);
+        _game.WaitUntil(
+            "the player to land", [&] { return IsOnTheGround(); }, 1);
     }
 
     void SwimOffThePier() {
         _pilot.Steer(host::kForward);
-        _game.WaitUntil("the player to swim", [&] { return _player.state == State::Swimming; }, 3);
+        _game.WaitUntil(
+            "the player to swim", [&] { return _player.state == State::Swimming; }, 3);
         Surface();
         _game.Wait(1);
         _game.Shot("swimming");
@@ -58,7 +63,8 @@ private:
 
     void Dive() {
         _pilot.Look(0, 50);
-        _game.WaitUntil("the player to dive", [&] { return _pilot.Position().y < -4; }, 5);
+        _game.WaitUntil(
+            "the player to dive", [&] { return _pilot.Position().y < -4; }, 5);
         _pilot.Look(0, -10);
         _game.Wait(0.5);
         Playtest::Expect(IsHoldingBreath(), "the breath bar to show under water");
@@ -73,7 +79,8 @@ private:
         _game.Wait(0.5);
         if (!IsHoldingBreath()) return;
         _pilot.HoldJump(true);
-        _game.WaitUntil("the player to surface", [] { return !IsHoldingBreath(); }, 5);
+        _game.WaitUntil(
+            "the player to surface", [] { return !IsHoldingBreath(); }, 5);
         _pilot.HoldJump(false);
     }
 
@@ -89,15 +96,19 @@ private:
     void DrownAtSea() {
         _pilot.GoTo({5, 0, 50});
         _pilot.Steer({0.3f, 0, 1});
-        _game.WaitUntil("the player to leave the island", [&] { return !_player.currentIsland; }, 30);
+        _game.WaitUntil(
+            "the player to leave the island", [&] { return !_player.currentIsland; }, 30);
         _pilot.Look(20, 50);
         _game.Wait(2);
         _pilot.ReleaseStick();
         _pilot.Look(0);
-        _game.WaitUntil("the player to drown", [&] { return _player.dead.IsRunning(); }, 20);
-        _game.WaitUntil("the player to respawn", [&] { return IsAtSpawnPoint(); }, 4);
+        _game.WaitUntil(
+            "the player to drown", [&] { return _player.dead.IsRunning(); }, 20);
+        _game.WaitUntil(
+            "the player to respawn", [&] { return IsAtSpawnPoint(); }, 4);
         _game.Wait(1);
-        Playtest::Expect(_player.state == State::Default && _player.currentIsland, "the player to be back on the island");
+        Playtest::Expect(_player.state == State::Default && _player.currentIsland,
+                         "the player to be back on the island");
         _pilot.GoTo(_pilot.Position() + Vec3(0, 0, 4), 0.5f, 3);
     }
 
