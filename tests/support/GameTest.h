@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/player/Player.h"
+#include "support/HostTest.h"
+
+// A running host that can enter the shipped game scene, or the sandbox with only the player in it.
+class GameTest : public HostTest {
+protected:
+    // Prepare the save blocks first: the scene reads them as it starts.
+    void StartGame() { Start("scenes/game.yaml"); }
+    void StartSandbox() { Start("scenes/sandbox.yaml"); }
+
+    host::Vec3 PlayerPosition() const;
+    void Teleport(host::Vec3 position, float yaw = 0);
+    static host::SceneObject& At(std::string_view path) { return *host::Scene::FindByPath(path); }
+    // Whether a label that reads so is on the screen.
+    static bool IsShowing(std::string_view text);
+
+    host::Ref<Game::Player> player;
+
+private:
+    void Start(const std::string& scene);
+};
