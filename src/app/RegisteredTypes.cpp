@@ -91,22 +91,24 @@ void RegisterWidgets() {
     using namespace Game;
     Types::Register<UIPointerClick, UIPointerDrag, UIPointerEnter, ScrollSnap, CustomGUIOutline, UIGameBase,
                     UIButtonSfx, UINotificationText>();
-    void RegisterPlayer() {
-        using namespace Game;
-        Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
-        Types::Register<Character, CharacterAnimator, CharacterCamera, CharacterControl, CharacterRenderer>();
-        Types::Register<Island, Ladder, NPC, LockZoneCollider, SpecialZoneCollider, WaypointMap, FishingArea>();
-    }
+}
 
-    void RegisterBoats() {
-        using namespace Game;
-        Types::Register<BoatController>();
-    }
+void RegisterPlayer() {
+    using namespace Game;
+    Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
+    Types::Register<Character, CharacterAnimator, CharacterCamera, CharacterControl, CharacterRenderer>();
+    Types::Register<Island, Ladder, NPC, LockZoneCollider, SpecialZoneCollider, WaypointMap, FishingArea>();
+}
 
-    void RegisterTutorial() {
-        using namespace Game;
-        Types::Register<IDButtonManager, ObjectIDAttachButton>();
-    }
+void RegisterBoats() {
+    using namespace Game;
+    Types::Register<BoatController>();
+}
+
+void RegisterTutorial() {
+    using namespace Game;
+    Types::Register<IDButtonManager, ObjectIDAttachButton>();
+}
 
 }  // namespace
 

@@ -8,6 +8,11 @@
 #include "game/data/FactoryBoat.h"
 #include "game/data/FactoryFish.h"
 #include "game/data/FactoryRod.h"
+#include "game/missions/DataMission.h"
+#include "game/player/Character.h"
+#include "game/player/Player.h"
+#include "game/world/TimeManager.h"
+#include "game/world/WeatherManager.h"
 #include "host/scene/Scene.h"
 
 namespace playtest {
@@ -45,8 +50,19 @@ void AddSavedProgress(Value& state) {
     state.Set("baits", ToValue(DataPlayer::baits()));
     state.Set("boat", DataPlayer::currentBoatData());
     state.Set("island", DataPlayer::island());
+    state.Set("chainsDone", ToValue(DataMission::GetIDsMissionDone()));
     state.Set("rodsOwned", ListOwned<DataRod>(FactoryRod::fishingRodConfig(), &FishingRodData::rodName));
     state.Set("boatsOwned", ListOwned<DataBoat>(FactoryBoat::boatConfigs(), &BoatData::boatName));
+}
+
+void AddScene(Value& state) {
+    if (const auto player = host::Scene::Find<Player>()) {
+        state.Set("playerState", host::EnumName(player->state));
+        state.Set("position", ToValue(player->character->GetTransform().Position()));
+    }
+    if (const auto clock = host::Scene::Find<TimeManager>()) state.Set("hour", clock->timeOfDay);
+    if (const auto weather = host::Scene::Find<WeatherManager>())
+        state.Set("weather", ToValue(weather->CurrentWeather()));
 }
 
 }  // namespace
@@ -54,6 +70,7 @@ void AddSavedProgress(Value& state) {
 Value DescribeState() {
     Value state = Value::Map({{"scene", host::Scene::Active().name}, {"seconds", host::Time::Now()}});
     AddSavedProgress(state);
+    AddScene(state);
     return state;
 }
 
