@@ -4,6 +4,7 @@
 #include "game/boats/BoatController.h"
 #include "game/data/GoogleSheetsLoader.h"
 #include "game/fishing/FishingArea.h"
+#include "game/missions/MissionList.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/CharacterCamera.h"
@@ -16,6 +17,7 @@
 #include "game/player/PlayerInteractive.h"
 #include "game/player/PlayerStats.h"
 #include "game/screens/CustomGUIOutline.h"
+#include "game/screens/MainScreen.h"
 #include "game/screens/ScrollSnap.h"
 #include "game/screens/UIButtonSfx.h"
 #include "game/screens/UIGameBase.h"
@@ -52,6 +54,41 @@
 #include "host/content/Types.h"
 #include "kivro/audio/AudioManager.h"
 #include "kivro/core/MonoCallback.h"
+#include "kivro/effects/AnimationSequence.h"
+#include "kivro/effects/AnimationSequenceStepCallback.h"
+#include "kivro/effects/AnimationSequenceStepCanvasGroup.h"
+#include "kivro/effects/AnimationSequenceStepGraphicColor.h"
+#include "kivro/effects/AnimationSequenceStepInterval.h"
+#include "kivro/effects/AnimationSequenceStepRectTransformAnchorPos.h"
+#include "kivro/effects/AnimationSequenceStepRectTransformAnchorPos3D.h"
+#include "kivro/effects/AnimationSequenceStepSpriteRenderer.h"
+#include "kivro/effects/AnimationSequenceStepTransformMove.h"
+#include "kivro/effects/AnimationSequenceStepTransformRotate.h"
+#include "kivro/effects/AnimationSequenceStepTransformScale.h"
+#include "kivro/effects/GameObjectAutoDestruct.h"
+#include "kivro/effects/LCollectDestination.h"
+#include "kivro/effects/LCollectItem.h"
+#include "kivro/effects/LCollectStepActionMove.h"
+#include "kivro/effects/LCollectStepActionMovePath.h"
+#include "kivro/effects/LCollectStepActionMoveStraight.h"
+#include "kivro/effects/LCollectStepActionScale.h"
+#include "kivro/effects/LCollectStepAudio.h"
+#include "kivro/effects/LCollectStepInterval.h"
+#include "kivro/effects/SpriteRendererAnimated.h"
+#include "kivro/view/Popup.h"
+#include "kivro/view/PopupAnimationBackground.h"
+#include "kivro/view/PopupAnimationFade.h"
+#include "kivro/view/PopupAnimationScale.h"
+#include "kivro/view/PopupRootSetter.h"
+#include "kivro/view/SceneLoader.h"
+#include "kivro/view/UIButtonLoadScene.h"
+#include "kivro/view/UIButtonOpenPopup.h"
+#include "kivro/view/UIButtonOpenURL.h"
+#include "kivro/view/UIButtonOpenView.h"
+#include "kivro/view/UIButtonReloadScene.h"
+#include "kivro/view/UIGraphicScale.h"
+#include "kivro/view/UISafeArea.h"
+#include "kivro/view/UITextBase.h"
 #include "kivro/view/ViewContainer.h"
 #include "kivro/view/ViewExtraBackground.h"
 #include "kivro/view/ViewTransitionCanvasGroup.h"
@@ -87,10 +124,38 @@ void RegisterViews() {
                     ViewTransitionTransformMove, ViewTransitionTransformRotate, ViewTransitionTransformScale>();
 }
 
+void RegisterPopups() {
+    using namespace Kivro;
+    Types::Register<Popup, PopupAnimationBackground, PopupAnimationFade, PopupAnimationScale, PopupRootSetter,
+                    SceneLoader>();
+}
+
+void RegisterUiHelpers() {
+    using namespace Kivro;
+    Types::Register<UIButtonLoadScene, UIButtonOpenPopup, UIButtonOpenURL, UIButtonOpenView, UIButtonReloadScene,
+                    UIGraphicScale, UISafeArea, UITextBase>();
+}
+
+void RegisterAnimations() {
+    using namespace Kivro;
+    Types::Register<AnimationSequence, AnimationSequenceStepCallback, AnimationSequenceStepCanvasGroup,
+                    AnimationSequenceStepGraphicColor, AnimationSequenceStepInterval,
+                    AnimationSequenceStepRectTransformAnchorPos, AnimationSequenceStepRectTransformAnchorPos3D,
+                    AnimationSequenceStepSpriteRenderer, AnimationSequenceStepTransformMove,
+                    AnimationSequenceStepTransformRotate, AnimationSequenceStepTransformScale, GameObjectAutoDestruct,
+                    SpriteRendererAnimated>();
+}
+
+void RegisterCollectEffect() {
+    using namespace Kivro;
+    Types::Register<LCollectDestination, LCollectItem, LCollectStepActionMove, LCollectStepActionMovePath,
+                    LCollectStepActionMoveStraight, LCollectStepActionScale, LCollectStepAudio, LCollectStepInterval>();
+}
+
 void RegisterWidgets() {
     using namespace Game;
     Types::Register<UIPointerClick, UIPointerDrag, UIPointerEnter, ScrollSnap, CustomGUIOutline, UIGameBase,
-                    UIButtonSfx, UINotificationText>();
+                    UIButtonSfx, UINotificationText, MainScreen, MissionHint, MissionList>();
 }
 
 void RegisterPlayer() {
@@ -117,6 +182,10 @@ void RegisterTypes() {
     RegisterData();
     RegisterWorld();
     RegisterViews();
+    RegisterPopups();
+    RegisterUiHelpers();
+    RegisterAnimations();
+    RegisterCollectEffect();
     RegisterWidgets();
     RegisterPlayer();
     RegisterBoats();

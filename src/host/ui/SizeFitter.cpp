@@ -7,6 +7,7 @@ namespace host {
 void SizeFitter::Describe(Fields& field) {
     field("width", _width);
     field("height", _height);
+    field("maxWidth", _maxWidth);
 }
 
 void SizeFitter::OnEnable() {
@@ -16,9 +17,13 @@ void SizeFitter::OnEnable() {
 
 void SizeFitter::Arrange() {
     RectTransform& element = GetRectTransform();
-    const Vec2 size = LayoutGroup::RequestedSize(element, LayoutGroup::ContentSize(element));
-    if (_width) element.SetSize(Axis::Horizontal, size.x);
-    if (_height) element.SetSize(Axis::Vertical, size.y);
+    const auto measure = [&element] { return LayoutGroup::RequestedSize(element, LayoutGroup::ContentSize(element)); };
+    if (_width) {
+        const float width = measure().x;
+        element.SetSize(Axis::Horizontal, std::min(width, _maxWidth.value_or(width)));
+    }
+    // Measured afresh, since the height of a text depends on its width.
+    if (_height) element.SetSize(Axis::Vertical, measure().y);
 }
 
 }  // namespace host

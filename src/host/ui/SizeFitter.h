@@ -15,6 +15,8 @@ private:
 
     bool _width = false;
     bool _height = false;
+    // A text that is wider than this wraps.
+    std::optional<float> _maxWidth;
 };
 
 }  // namespace host

@@ -13,6 +13,7 @@ void Slider::Describe(Fields& field) {
     field("fill", _fill);
     field("handle", _handle);
     field("onValueChanged", onValueChanged);
+    field.Action("SetValue", this, &Slider::SetValue);
 }
 
 void Slider::SetValue(float value) {

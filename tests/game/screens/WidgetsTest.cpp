@@ -1,9 +1,13 @@
+#include "game/data/FactorySFX.h"
+#include "game/missions/MissionList.h"
 #include "game/screens/CustomGUIOutline.h"
+#include "game/screens/MainScreen.h"
 #include "game/screens/UIGameBase.h"
 #include "game/screens/UINotificationText.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "game/screens/UIPointerEnter.h"
+#include "host/audio/SoundSource.h"
 #include "host/ui/Button.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/ScrollView.h"
@@ -55,6 +59,16 @@ TEST_F(WidgetsTest, RelaysReportAFingerFromTouchToLift) {
     EXPECT_EQ(dragged, Vec2(100, 100));
     Up(0);
     EXPECT_THAT(heard, testing::UnorderedElementsAre("up", "lift", "end"));
+}
+
+TEST_F(WidgetsTest, APressSoundsTheClickUnlessItsElementHasASoundOfItsOwn) {
+    for (const auto& [fields, sound] :
+         {std::pair("", FactorySFX::click()), {"sfxOverride: 'tables/sounds.yaml#jump'", FactorySFX::jump()}}) {
+        Down(0, CenterOf(Add(fmt::format("{{rect: {{}}, components: {{Image: {{}}, UIButtonSfx: {{{}}}}}}}", fields))));
+        EXPECT_EQ(Scene::Find<SoundSource>()->clip, sound->clip());
+        Up(0);
+        RunSeconds(2);
+    }
 }
 
 TEST_F(WidgetsTest, AScrollViewSettlesOnAStepOnlyOnceTheFingerHasLifted) {
@@ -130,6 +144,41 @@ TEST_F(WidgetsTest, APanelShownWhileItHidesStaysShown) {
     }
     EXPECT_EQ(panel.GetComponent<CanvasGroup>()->Alpha(), 1);
     EXPECT_THAT(heard, ElementsAre("off", "on"));
+}
+
+TEST_F(WidgetsTest, TheMainScreenLinksTheListToAHintPanelThatEitherButtonCloses) {
+    auto& screen = Add<MainScreen>(R"(
+        name: Main
+        rect: {}
+        components: {MainScreen: {missonHintScreen: Hint}, MissionList: {}}
+        children:
+          - name: Hint
+            rect: {}
+            components: {CanvasGroup: {}, MissionHint: {canvasGroup: ., content: Card, btnExit: Card, btnExit2: Card/Close}}
+            children:
+              - name: Card
+                template: templates/ui/button.yaml
+                children: [{name: Close, template: templates/ui/button.yaml, rect: {at: [400, 0]}}])");
+    screen.InitMainScreen();
+    EXPECT_EQ(CountLogged(LogLevel::Error, "Main null referece script"), 1);
+
+    screen.InitMainScreen(screen.GetComponent<MissionList>());
+    for (const char* button : {"Main/Hint/Card", "Main/Hint/Card/Close"}) {
+        screen.GetComponent<MissionList>()->TurnOnMissOnHint();
+        RunSeconds(0.3);
+        EXPECT_TRUE(Find(button).IsRunning());
+        Tap(CenterOf(Find(button)));
+        RunSeconds(0.3);
+        EXPECT_FALSE(Find(button).IsRunning());
+    }
+}
+
+TEST_F(WidgetsTest, ALongToastWrapsInsideTheScreen) {
+    UINotificationText::Push(fmt::format("{0}{0}{0}{0}", "The harbour is closed for the night. "));
+    RunSeconds(0.5);
+    const Rect box = RectTransform::Of(Scene::Find<UINotificationText>()->GetTransform().Child(0)).ScreenRect();
+    EXPECT_LT(box.size.x, 1920);
+    EXPECT_GT(box.size.y, 150);
 }
 
 TEST_F(WidgetsTest, ANewToastReplacesTheOldOneAndRunsItsFullTimeInAPausedGame) {
