@@ -17,8 +17,11 @@
 #include "game/player/PlayerInteractive.h"
 #include "game/player/PlayerStats.h"
 #include "game/screens/CustomGUIOutline.h"
+#include "game/screens/MainGUI.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/ScrollSnap.h"
+#include "game/screens/SystemGUI.h"
+#include "game/screens/TabInventoryItem.h"
 #include "game/screens/UIButtonSfx.h"
 #include "game/screens/UIGameBase.h"
 #include "game/screens/UINotificationText.h"
@@ -156,6 +159,7 @@ void RegisterWidgets() {
     using namespace Game;
     Types::Register<UIPointerClick, UIPointerDrag, UIPointerEnter, ScrollSnap, CustomGUIOutline, UIGameBase,
                     UIButtonSfx, UINotificationText, MainScreen, MissionHint, MissionList>();
+    Types::Register<MainGUI, SystemGUI, TabInventoryItem>();
 }
 
 void RegisterPlayer() {

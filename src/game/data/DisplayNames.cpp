@@ -3,6 +3,7 @@
 #include "game/data/FishingRodData.h"
 #include "game/data/FishingZone.h"
 #include "host/content/Localization.h"
+#include "host/core/Text.h"
 
 namespace Game {
 namespace {
@@ -17,9 +18,7 @@ std::string TranslateName(std::string_view prefix, std::string_view name) {
 }  // namespace
 
 std::string WithoutSpaces(std::string_view name) {
-    std::string joined(name);
-    std::erase(joined, ' ');
-    return joined;
+    return host::Without(name, ' ');
 }
 
 std::string DisplayName(const FishingZone& zone) {

@@ -12,6 +12,7 @@
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerGUI.h"
 #include "game/player/PlayerStats.h"
+#include "game/screens/MainGUI.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/world/Island.h"
 #include "host/physics/CharacterMotor.h"
@@ -49,6 +50,7 @@ void Player::Describe(host::Fields& field) {
     field("characterControl", characterControl);
     field("characterCamera", characterCamera);
     field("playerGUI", playerGUI);
+    field("mainGUI", mainGUI);
     field("animator", animator);
     field("character", character);
     field("islands", _islands);
@@ -100,6 +102,7 @@ void Player::EnterDefault() {
     character->rid->SetKinematic(false);
     EnableBoatDriving(false);
     characterControl->TransitionToState(CharacterState::Default);
+    mainGUI->FadeIn();
     playerGUI->jumpButton()->GetObject().SetActive(true);
     playerGUI->joystick()->GetObject().SetActive(true);
     control->canMove = true;
@@ -132,6 +135,7 @@ void Player::EnterSwimming() {
     character->rid->SetKinematic(true);
     playerGUI->jumpButton()->GetObject().SetActive(true);
     control->canMove = true;
+    playerGUI->mainGUI()->ResetButton();
 }
 
 void Player::EnterBoatDriving() {
@@ -142,6 +146,7 @@ void Player::EnterBoatDriving() {
     animator->SetState(CharacterAnimator::kFree);
     animator->SetVelocity(0);
     animator->PlayJump(false);
+    playerGUI->mainGUI()->ResetButton();
     playerGUI->joystick()->GetObject().SetActive(false);
 }
 

@@ -9,6 +9,7 @@ class CharacterAnimator;
 class CharacterCamera;
 class CharacterControl;
 class Island;
+class MainGUI;
 class PlayerControl;
 class PlayerGUI;
 class PlayerStats;
@@ -35,6 +36,7 @@ public:
     host::Ref<CharacterControl> characterControl;
     host::Ref<CharacterCamera> characterCamera;
     host::Ref<PlayerGUI> playerGUI;
+    host::Ref<MainGUI> mainGUI;
     host::Ref<CharacterAnimator> animator;
     host::Ref<Character> character;
 

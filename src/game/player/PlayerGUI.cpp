@@ -1,5 +1,6 @@
 #include "game/player/PlayerGUI.h"
 
+#include "game/screens/MainGUI.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "host/ui/Joystick.h"
@@ -10,6 +11,7 @@ void PlayerGUI::Describe(host::Fields& field) {
     field("joystick", _joystick);
     field("look", _look);
     field("jumpBtn", _jumpBtn);
+    field("mainGUI", _mainGUI);
 }
 
 }  // namespace Game

@@ -91,7 +91,7 @@ TEST_F(MovementTest, SwimmerStaysBelowTheSurfaceUnlessTheyLeap) {
     EXPECT_NEAR(player->characterControl->SwimmingReferencePoint->Position().y, 5, 0.1f);
     EXPECT_EQ(body->CurrentState(), "Swim");
 
-    PressJump();
+    Input::KeyDown(Key::Space);
     EXPECT_TRUE(RunUntil([this] { return PlayerPosition().y > 7; }, 1));
     EXPECT_EQ(player->state, Player::PlayerState::Default);
 }

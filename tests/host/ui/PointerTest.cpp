@@ -98,7 +98,7 @@ TEST_F(PointerTest, ADragBeginsAfterAThresholdUnlessThatIsWaived) {
     RunFrames(3);
     Move(Input::kMouseFinger, kMiddle + Vec2(250, 0));
     Up(Input::kMouseFinger);
-    EXPECT_EQ(pad.Take(), "begin drag50 exit drag200 up end ");
+    EXPECT_EQ(pad.Take(), "begin drag50 drag0 exit drag200 drag0 up end ");
 
     pad.GetObject().AddComponent<InstantDrag>();
     Tap(kMiddle);

@@ -56,28 +56,25 @@ private:
         _pilot.Steer(host::kForward);
         _game.WaitUntil(
             "the player to swim", [&] { return _player.state == State::Swimming; }, 3);
-        Surface();
-        _game.Wait(1);
+        _pilot.Look(70);
+        _pilot.Steer(host::kRight);
+        _game.Wait(3);
+        Playtest::Expect(!IsHoldingBreath(), "a fall from the pier to leave the head above water");
         _game.Shot("swimming");
     }
 
     void Dive() {
-        _pilot.Look(0, 50);
+        _pilot.Look(90, 50);
+        _pilot.Steer(host::kRight);
         _game.WaitUntil(
-            "the player to dive", [&] { return _pilot.Position().y < -4; }, 5);
-        _pilot.Look(0, -10);
+            "the player to dive", [&] { return _pilot.Position().y < -4.5f; }, 5);
+        _pilot.Look(90, 5);
         _game.Wait(0.5);
         Playtest::Expect(IsHoldingBreath(), "the breath bar to show under water");
         _game.Shot("diving");
         _pilot.ReleaseStick();
-        _pilot.Look(0);
-        Surface();
-    }
+        _pilot.Look(270);
 
-    // Swims up until the head is out, which the slow glide after letting go completes without a leap.
-    void Surface() {
-        _game.Wait(0.5);
-        if (!IsHoldingBreath()) return;
         _pilot.HoldJump(true);
         _game.WaitUntil(
             "the player to surface", [] { return !IsHoldingBreath(); }, 5);
@@ -86,7 +83,7 @@ private:
 
     void ClimbOutAtTheBeach() {
         const Vec3 beach = Pilot::PositionOf("/GullHarbour/Markers/Beachgoer") + Vec3(0, 0, 3);
-        _pilot.GoTo({beach.x + 12, 0, _pilot.Position().z});
+        _pilot.GoTo({beach.x + 14, 0, _pilot.Position().z});
         _pilot.GoTo(beach);
         _game.Wait(0.5);
         Playtest::Expect(_player.state == State::Default && IsOnTheGround(), "the swimmer to walk out at the beach");
@@ -94,11 +91,13 @@ private:
     }
 
     void DrownAtSea() {
-        _pilot.GoTo({5, 0, 50});
-        _pilot.Steer({0.3f, 0, 1});
+        _pilot.GoTo({5, 0, 43});
+        _pilot.GoTo({24, 0, 45});
+        _pilot.Steer({1, 0, 1});
         _game.WaitUntil(
             "the player to leave the island", [&] { return !_player.currentIsland; }, 30);
-        _pilot.Look(20, 50);
+        _pilot.Look(45, 50);
+        _pilot.Steer({1, 0, 1});
         _game.Wait(2);
         _pilot.ReleaseStick();
         _pilot.Look(0);
