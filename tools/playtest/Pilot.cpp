@@ -96,4 +96,13 @@ void Pilot::HoldJump(bool held) {
     _game.RunFrame();
 }
 
+void Pilot::Surface() {
+    _game.Wait(0.5);
+    if (!IsHoldingBreath()) return;
+    HoldJump(true);
+    _game.WaitUntil(
+        "the player to surface", [] { return !IsHoldingBreath(); }, 5);
+    HoldJump(false);
+}
+
 }  // namespace playtest

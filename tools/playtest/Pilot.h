@@ -27,6 +27,9 @@ public:
     void LookAt(host::Vec3 target, float pitch = 0);
 
     void HoldJump(bool held);
+    static bool IsHoldingBreath() { return Playtest::Find("Breath").has_value(); }
+    // Swims up until the head is out, which the slow glide after letting go completes without a leap.
+    void Surface();
 
 private:
     Playtest& _game;

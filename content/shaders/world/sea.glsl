@@ -10,6 +10,7 @@ varying vec4 vWorld;  // And the fog.
 flat varying vec3 vLight;
 flat varying vec3 vTint;  // The light in the water, which stays blue under a red sky.
 flat varying vec3 vHaze;
+flat varying vec3 vMirrored;  // The low sky. Under a red one it is rosier than the haze, which would turn the water grey.
 flat varying vec4 vGlint;    // Its colour, and the strength of the sky's reflection.
 flat varying vec3 vToLight;
 flat varying vec4 vRhythm;   // A turning unit vector, the phase of the surf, and the tilt from which a facet has a crest.
@@ -44,7 +45,10 @@ void main() {
     vTint = vec3(vLight.r, min(vLight.g, vLight.b), max(vLight.g, vLight.b)) * (1.0 - 0.12 * Overcast());
     vToLight = ToSkyLight(_SunriseToNight * 24.0);
     vec3 glint = _SpecularColor * _SpecularIntensity * mix(uSunColor * vec3(2.2, 1.8, 1.6), vec3(0.4, 0.45, 0.5), Darkness());
-    vGlint = vec4(glint * (1.0 - Overcast()), _ReflectionProbeStrength * (1.0 + 4.5 * max(uFogColor.r - uFogColor.b, 0.0)));
+    float dusk = clamp((uFogColor.r - uFogColor.b) * 2.5, 0.0, 1.0) * (1.0 - Overcast());
+    glint *= mix(vec3(1.0), vec3(1.0, 1.1, 0.1), dusk);
+    vGlint = vec4(glint * (1.0 - Overcast()), mix(_ReflectionProbeStrength, 0.85, dusk));
+    vMirrored = vHaze * mix(vec3(1.0), vec3(1.0, 0.8, 1.05), dusk);
     vRhythm = vec4(cos(uTime * 1.3), sin(uTime * 1.3), fract(uTime * 0.16), mix(1.0, 0.72, Breeze()));
     gl_Position = ToClip(world);
 }
@@ -86,7 +90,7 @@ void main() {
 
     float grazing = 1.0 - abs(view.y);
     grazing *= grazing;
-    color = mix(color, vHaze, grazing * grazing * vGlint.a * (1.0 + tilt.y * 0.6));
+    color = mix(color, vMirrored, min(grazing * grazing * vGlint.a * (1.0 + tilt.y * 0.6), 1.0));
 
     // The light's path over the water: narrow across, long towards the horizon, and broken up by the facets.
     vec3 miss = (vec3(view.x + tilt.x * 0.13, -view.y + tilt.y * 0.25, view.z) - vToLight) * vec3(7.5, 3.6, 7.5);
@@ -103,7 +107,7 @@ void main() {
     color = mix(color, vLight, foam);
 
     vec2 fromCentre = vWorld.xz - _EffectCenter.xz;
-    float seeThrough = clamp(max(closeness * 3.0 - 0.1, 0.25 - dot(fromCentre, fromCentre) * 0.004), 0.0, 0.25);
+    float seeThrough = clamp(max(closeness * 3.0 - 0.1, 0.25 - dot(fromCentre, fromCentre) * 0.004), 0.0, 0.25 - view.y * 0.3);
     float opacity = min(1.0 - seeThrough * (1.0 - foam), depth * 20.0 + 0.5);
 
     // From below it is a bright, rippling ceiling.
