@@ -17,6 +17,12 @@ public:
         return FromValue<T>(All().At(key));
     }
 
+    // The settings that a record describes. A field that has no setting keeps its default.
+    template <class T>
+    static T GetRecord() {
+        return FromValue<T>(All(), kLenient);
+    }
+
 private:
     static Value& All();
 };

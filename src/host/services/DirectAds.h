@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/core/Event.h"
+#include "host/core/Math.h"
+#include "host/core/Task.h"
+#include "host/services/AdPosition.h"
+
+namespace host {
+
+struct NativeAdOptions {
+    enum class MediaAspect { Any, Landscape, Portrait, Square };
+
+    MediaAspect mediaAspect = MediaAspect::Any;
+    // The corner of the mark that says that this is an ad.
+    AdPosition adChoices = AdPosition::TopRight;
+};
+
+// A loaded ad that lies over the game. Destroying it takes it off the screen.
+class NativeAd {
+public:
+    virtual ~NativeAd() = default;
+
+    // Lays it out, by one of the service's layouts and at a size in canvas units.
+    virtual void Render(std::string_view layout, Vec2 size, AdPosition position) = 0;
+    virtual void SetVisible(bool visible) = 0;
+
+    // The amount in millionths, and its currency.
+    Event<int64_t, const std::string&> paid;
+};
+
+// One ad network, used without mediation, and the player's consent to it. A task that fails raises an Error.
+class DirectAds {
+public:
+    virtual ~DirectAds() = default;
+
+    virtual std::string_view Name() const = 0;
+
+    virtual Routine RequestConsentInformation() = 0;
+    // Ends once the player has answered, or at once if nothing needs asking.
+    virtual Routine ShowConsentFormIfRequired() = 0;
+    virtual bool CanRequestAds() const = 0;
+    // For the adapters through which the network reaches others.
+    virtual void SetPrivacyFlag(std::string_view key, std::string_view value) = 0;
+
+    virtual Routine Start() = 0;
+    virtual Task<std::unique_ptr<NativeAd>> LoadNative(std::string unitId, NativeAdOptions options) = 0;
+};
+
+}  // namespace host

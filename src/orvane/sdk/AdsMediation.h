@@ -1,0 +1,61 @@
+#pragma once
+
+#include "host/services/AdMediation.h"
+#include "host/tween/Tween.h"
+#include "orvane/sdk/IAdsManager.h"
+
+namespace Orvane {
+
+// The ad back end over the mediation service. It keeps an ad of each configured kind loaded, and reports what they
+// earn.
+class AdsMediation : public host::Object, public IAdsManager {
+public:
+    // Starts the service.
+    AdsMediation();
+
+    void ShowInterstitial(ClosedCallback onClosed) override;
+    bool IsInterstitialReady() const override { return IsReady(host::AdFormat::Interstitial); }
+    void ShowRewarded(RewardCallback onRewarded) override;
+    bool IsRewardedReady() const override { return IsReady(host::AdFormat::Rewarded); }
+    void ShowAppOpen(ClosedCallback onClosed) override;
+
+    void ShowBanner() override;
+    void HideBanner() override;
+    void ShowMREC(AdsViewPosition position) override;
+    void HideMREC() override { SetMrecShown(false); }
+
+    host::Event<> eventBannerLoaded;
+
+private:
+    // The failed loads of one kind since its last success, and the reload that is waiting.
+    struct Retry {
+        int attempt = 0;
+        host::Tween reload;
+    };
+
+    void OnInitialised();
+    void SetUpInterstitial();
+    void SetUpRewarded();
+    void SetUpBanner();
+    void SetUpAppOpen();
+    void SetUpMrec();
+
+    void KeepLoaded(host::AdFormat format, Retry& retry);
+    void ScheduleReload(host::AdFormat format, Retry& retry);
+    void Load(host::AdFormat format);
+    bool IsReady(host::AdFormat format) const;
+    void SetMrecShown(bool shown);
+    void ReportImpression(const host::AdImpression& impression);
+
+    host::AdMediation& _service;
+    Retry _interstitialRetry;
+    Retry _rewardedRetry;
+    bool _isRewarded = false;
+
+    // Each is that of the latest show.
+    ClosedCallback _onInterstitialClosed;
+    RewardCallback _onRewarded;
+    ClosedCallback _onAppOpenClosed;
+};
+
+}  // namespace Orvane
