@@ -9,6 +9,7 @@ void ParticleBurst::Describe(Fields& field) {
 
 void ParticleSettings::Describe(Fields& field) {
     field("playOnEnable", playOnEnable);
+    field("headStart", headStart);
     field("looping", looping);
     field("duration", duration);
     field.Check(duration >= 0.01f, "duration", "must be at least 0.01");

@@ -33,6 +33,7 @@ struct ParticleSettings {
     void Describe(Fields& field);
 
     bool playOnEnable = true;
+    float headStart = 0;  // Seconds that a system which plays on enable has already run by then.
     bool looping = true;
     float duration = 1;  // Seconds in one round.
     float rate = 0;      // Particles a second.

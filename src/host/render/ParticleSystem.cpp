@@ -29,7 +29,10 @@ void ParticleSystem::OnCreate() {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    if (settings.playOnEnable) StartRound();
+    if (!settings.playOnEnable) return;
+    StartRound();
+    constexpr float kStep = 0.1f;
+    for (int steps = RoundToInt(settings.headStart / kStep); steps > 0; --steps) Advance(kStep);
 }
 
 void ParticleSystem::OnDisable() {
@@ -39,8 +42,12 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateFrame() {
-    Move(Time::Delta());
-    EmitFor(Time::Delta());
+    Advance(Time::Delta());
+}
+
+void ParticleSystem::Advance(float seconds) {
+    Move(seconds);
+    EmitFor(seconds);
 }
 
 void ParticleSystem::StartRound() {

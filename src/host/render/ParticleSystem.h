@@ -42,6 +42,7 @@ private:
     void OnLateFrame() override;
 
     void StartRound();
+    void Advance(float seconds);
     void Move(float seconds);
     void EmitFor(float seconds);
     void Emit(int count);
