@@ -21,6 +21,13 @@ TEST_F(EffectsTest, ALineBlendsItsColoursAndNeverGetsTooThinToSee) {
     EXPECT_THAT(ColorAt(0, 0), LooksLike(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(EffectsTest, ParticlesWithAHeadStartAreUnderWayAtOnce) {
+    const auto smoke = Spawn("components: {ParticleSystem: {headStart: 5, rate: 10, lifetime: 2, speed: 1}}")
+                           .GetComponent<ParticleSystem>();
+    EXPECT_NEAR(smoke->ParticleCount(), 20, 1);
+    EXPECT_GT(glm::length(smoke->GetBounds().Size()), 1.5f);
+}
+
 TEST_F(EffectsTest, ATrailFollowsItsObjectAndDiesAway) {
     SceneObject& boat = Spawn("components: {TrailRenderer: {lifetime: 1, startWidth: 1, endWidth: 1}}");
     for (int step = 0; step <= 8; ++step) {

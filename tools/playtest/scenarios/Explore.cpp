@@ -32,7 +32,6 @@ private:
         return glm::distance(_pilot.Position(), Pilot::PositionOf("/GullHarbour/Markers/Spawn")) < 0.5f;
     }
     bool IsOnTheGround() const { return _player.character->motor->Ground().isStable; }
-    static bool IsHoldingBreath() { return Playtest::Find("Breath").has_value(); }
 
     void WalkDownThePier() {
         _pilot.Steer(host::kForward);
@@ -59,7 +58,7 @@ private:
         _pilot.Look(70);
         _pilot.Steer(host::kRight);
         _game.Wait(3);
-        Playtest::Expect(!IsHoldingBreath(), "a fall from the pier to leave the head above water");
+        Playtest::Expect(!Pilot::IsHoldingBreath(), "a fall from the pier to leave the head above water");
         _game.Shot("swimming");
     }
 
@@ -70,15 +69,11 @@ private:
             "the player to dive", [&] { return _pilot.Position().y < -4.5f; }, 5);
         _pilot.Look(90, 5);
         _game.Wait(0.5);
-        Playtest::Expect(IsHoldingBreath(), "the breath bar to show under water");
+        Playtest::Expect(Pilot::IsHoldingBreath(), "the breath bar to show under water");
         _game.Shot("diving");
         _pilot.ReleaseStick();
         _pilot.Look(270);
-
-        _pilot.HoldJump(true);
-        _game.WaitUntil(
-            "the player to surface", [] { return !IsHoldingBreath(); }, 5);
-        _pilot.HoldJump(false);
+        _pilot.Surface();
     }
 
     void ClimbOutAtTheBeach() {

@@ -109,8 +109,8 @@ private:
     }
 
     void TakeUp(const View& view) {
-        // A swimmer goes where the camera looks, so it must be level on the way.
-        _pilot.LookAt(view.place);
+        // A swimmer goes where the camera looks, so looking up a little keeps the head out of the water.
+        _pilot.LookAt(view.place, -6);
         _pilot.GoTo(view.place, 0.5f, 60);
         // A last step that way, to face what the camera sees.
         _pilot.Steer(host::Euler(0, view.yaw, 0) * host::kForward * 0.2f);
