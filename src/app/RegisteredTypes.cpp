@@ -2,9 +2,20 @@
 
 #include "game/anglers/WaypointMap.h"
 #include "game/boats/BoatController.h"
+#include "game/boats/BoatControllerUI.h"
+#include "game/boats/BoatFloating.h"
+#include "game/boats/BoatManager.h"
+#include "game/boats/BoatObjectManager.h"
+#include "game/boats/BoatZoneSpawn.h"
+#include "game/boats/PlayerBoatInteract.h"
+#include "game/boats/UIBoatInteract.h"
 #include "game/data/GoogleSheetsLoader.h"
 #include "game/fishing/FishingArea.h"
+#include "game/missions/MissionArrowGUI.h"
+#include "game/missions/MissionAttachTargetObject.h"
 #include "game/missions/MissionList.h"
+#include "game/missions/MissionTargetIcon.h"
+#include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/CharacterCamera.h"
@@ -171,7 +182,10 @@ void RegisterPlayer() {
 
 void RegisterBoats() {
     using namespace Game;
-    Types::Register<BoatController>();
+    Types::Register<BoatController, BoatControllerUI, Game::BoatFloating, BoatManager, BoatObjectManager, BoatZoneSpawn,
+                    PlayerBoatInteract, UIBoatInteract>();
+    Types::Register<IconArrowGUI, MissionArrowGUI, MissionAttachTargetObject, MissionTargetIcon,
+                    MissionTargetObjectManager>();
 }
 
 void RegisterTutorial() {

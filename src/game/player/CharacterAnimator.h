@@ -25,6 +25,8 @@ public:
     // 1 is full speed ahead.
     void SetVelocity(float velocity) { SetBodyFloat("Velocity", velocity); }
     void PlayJump(bool on) { SetBodyFloat("Jumping", on); }
+    // At a boat's helm, in the free pose.
+    void SetSitting(bool on) { SetBodyFloat("Sitting", on); }
     bool isMoving() const;
     // 1 for a small fish, 0 for a big one.
     void SetHoldingFish(float hold) { SetBodyFloat("HoldingFish", hold); }

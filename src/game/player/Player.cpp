@@ -1,6 +1,7 @@
 #include "game/player/Player.h"
 
 #include "game/anglers/WaypointMap.h"
+#include "game/boats/BoatManager.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/Events.h"
@@ -53,6 +54,7 @@ void Player::Describe(host::Fields& field) {
     field("mainGUI", mainGUI);
     field("animator", animator);
     field("character", character);
+    field("boatManager", boatManager);
     field("islands", _islands);
     field("currentIsland", currentIsland);
 }
@@ -152,7 +154,11 @@ void Player::EnterBoatDriving() {
 
 void Player::EnableBoatDriving(bool enable) {
     if (std::exchange(_driving, enable) == enable) return;
-    if (enable) stats->StopDive();
+    if (enable) {
+        stats->StopDive();
+    } else if (boatManager) {
+        boatManager->CancelDriveBoat(character->GetObject());
+    }
 }
 
 host::Routine Player::DieAndRespawn(float seconds) {

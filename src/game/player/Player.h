@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class BoatManager;
 class Character;
 class CharacterAnimator;
 class CharacterCamera;
@@ -39,6 +40,8 @@ public:
     host::Ref<MainGUI> mainGUI;
     host::Ref<CharacterAnimator> animator;
     host::Ref<Character> character;
+    // May be empty.
+    host::Ref<BoatManager> boatManager;
 
     PlayerState state = PlayerState::Default;
     // Empty at sea.

@@ -1,10 +1,12 @@
 #include "game/screens/MainGUI.h"
 
+#include "game/boats/BoatManager.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/FactoryBait.h"
 #include "game/data/FactoryBoat.h"
 #include "game/fishing/FishingUltilities.h"
+#include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/Player.h"
 #include "game/screens/Formats.h"
@@ -43,6 +45,7 @@ constexpr int kRodSlotContent = 2;
 }  // namespace
 
 void MainGUI::Describe(host::Fields& field) {
+    field("boatManager", _boatManager);
     field("tabInventory", _tabInventory);
     field("tabItemBtns", _tabItemBtns);
     field.Check(_tabItemBtns.size() >= kFirstFishSlot, "tabItemBtns", "must start with the rod, bait and boat slots");
@@ -103,6 +106,7 @@ void MainGUI::BindButtons() {
     }
     _itemBarMoving->onClick.Add(this, &MainGUI::ItemBarInteractive);
     _tabItemBtns[kRodSlot]->onClick.Add(this, &MainGUI::SetHoldingRod);
+    _tabItemBtns[kBoatSlot]->onClick.Add(this, &MainGUI::SetSpawnBoat);
 }
 
 void MainGUI::Subscribe() {
@@ -149,6 +153,12 @@ void MainGUI::SetHoldingFish(size_t index) {
     item.IsChoosing(takesOut);
     player->SetPlayerState(takesOut ? PlayerState::HoldingFish : PlayerState::Default,
                            &DataFishing::fishCought()[index]);
+}
+
+void MainGUI::SetSpawnBoat() {
+    if (!_boatManager) _boatManager = host::Scene::Find<BoatManager>();
+    _boatManager->CreateBoat(player->character->GetTransform(),
+                             FactoryBoat::GetBoatDataByID(DataPlayer::currentBoatData()));
 }
 
 void MainGUI::ItemBarInteractive() {

@@ -12,6 +12,7 @@ class Text;
 
 namespace Game {
 
+class BoatManager;
 class Player;
 class TabInventoryItem;
 
@@ -48,6 +49,7 @@ private:
     void EnableBoatItemByCurrentBoat(std::string_view boatName) const;
 
     void SetHoldingFish(size_t index);
+    void SetSpawnBoat();
     void ItemBarInteractive();
     void FinishMovingItemBar(bool isOpen);
     void RewindItemBar(bool mayScroll);
@@ -63,6 +65,7 @@ private:
     void SetCanvas(bool active);
 
     host::Ref<Player> player;
+    host::Ref<BoatManager> _boatManager;
     host::Ref<host::RectTransform> _tabInventory;
     std::vector<host::Ref<host::Button>> _tabItemBtns;
     // The arrow. Its x scale is 1 while the bar is open and −1 while it is collapsed.
