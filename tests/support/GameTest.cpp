@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "game/player/Character.h"
+#include "host/input/Input.h"
 #include "host/physics/CharacterMotor.h"
 #include "host/ui/Inspection.h"
 
@@ -15,6 +16,22 @@ void GameTest::Teleport(host::Vec3 position, float yaw) {
 
 bool GameTest::IsShowing(std::string_view text) {
     return std::ranges::count(host::InspectCanvas(), text, &host::VisibleElement::text) > 0;
+}
+
+host::Vec2 GameTest::CenterOf(std::string_view name) {
+    const auto elements = host::InspectCanvas();
+    const auto found = std::find_if(elements.rbegin(), elements.rend(), [name](const host::VisibleElement& element) {
+        return element.text == name || element.path.ends_with(fmt::format("/{}", name));
+    });
+    if (found == elements.rend()) throw host::Error("nothing visible is called '{}'", name);
+    return found->rect.Center();
+}
+
+void GameTest::Tap(std::string_view name) {
+    host::Input::FingerDown(0, CenterOf(name));
+    RunFrames();
+    host::Input::FingerUp(0);
+    RunFrames();
 }
 
 void GameTest::Start(const std::string& scene) {

@@ -80,7 +80,8 @@ private:
     void DriveTowards(Vec3 goal, std::string_view aim, const Playtest::Condition& hasArrived) {
         const auto steer = [&] {
             const host::Transform& boat = Boat()->GetTransform();
-            const float turn = host::DeltaAngle(boat.EulerAngles().y, host::EulerAngles(host::LookRotation(goal - boat.Position())).y);
+            const float turn =
+                host::DeltaAngle(boat.EulerAngles().y, host::EulerAngles(host::LookRotation(goal - boat.Position())).y);
             Hold(kHelmFinger, std::abs(turn) < 3 ? "" : turn > 0 ? "Right" : "Left");
             Hold(kThrottleFinger, std::abs(turn) < 30 ? "Forward" : "");
             return hasArrived();
@@ -115,7 +116,8 @@ private:
         _game.Shot("indicator");
         _game.Wait(55);
         Playtest::Expect(bool(Boat()), "the boat to wait for a minute");
-        _game.WaitUntil("the abandoned boat to go", [&] { return !Boat(); }, 6);
+        _game.WaitUntil(
+            "the abandoned boat to go", [&] { return !Boat(); }, 6);
     }
 
     Playtest& _game;

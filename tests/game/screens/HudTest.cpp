@@ -1,0 +1,115 @@
+#include "game/data/DataFishing.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/FactoryFish.h"
+#include "game/screens/Formats.h"
+#include "game/screens/MainGUI.h"
+#include "game/screens/TabInventoryItem.h"
+#include "game/tutorial/IDButtonManager.h"
+#include "host/input/Input.h"
+#include "host/ui/Inspection.h"
+#include "host/ui/RectTransform.h"
+#include "support/GameTest.h"
+
+using namespace host;
+using namespace Game;
+using State = Player::PlayerState;
+
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    static void Bag(float weight) {
+        DataFishing::fishCought().push_back({.fishName = FactoryFish::fishConfigs()[0]->fishName, .weight = weight});
+    }
+
+    static bool IsSelected(const std::string& slot) {
+        return At("/HUD/Main/ItemBar/Slots/" + slot).GetComponent<TabInventoryItem>()->isChoosed;
+    }
+};
+
+TEST(FormatCashTest, AbbreviatesFromAHundredThousand) {
+    const std::pair<int, std::string> cases[] = {{99'999, "99999"},       {100'000, "100 K"},      {123'456, "123.5 K"},
+                                                 {999'999, "1000 K"},     {1'000'000, "1 M"},      {1'500'000, "1.5 M"},
+                                                 {999'999'999, "1000 M"}, {2'147'483'647, "2.1 B"}};
+    for (const auto& [cash, text] : cases) EXPECT_EQ(FormatCash(cash), text);
+}
+
+TEST_F(HudTest, CashLabelAlwaysEndsOnTheTrueTotal) {
+    StartGame();
+    DataPlayer::CashUpdate(4000);
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsShowing("0 $") || IsShowing("4000 $"));
+    DataPlayer::CashUpdate(119'456);
+    RunSeconds(1);
+    EXPECT_TRUE(IsShowing("123.5 K $"));
+
+    DataPlayer::CashUpdate(-23'457);
+    RunSeconds(0.2);
+    EXPECT_TRUE(std::ranges::any_of(InspectCanvas(), [](const auto& label) { return label.text.ends_with(" K $"); }));
+    RunSeconds(1);
+    EXPECT_TRUE(IsShowing("99999 $"));
+}
+
+TEST_F(HudTest, SlotsSwitchBetweenTheRodAFishAndEmptyHands) {
+    Bag(0.37f);
+    Bag(12.9f);
+    StartGame();
+    EXPECT_TRUE(IsShowing("0.4 Kg") && IsShowing("12 Kg"));
+
+    const std::tuple<std::string, State, bool> taps[] = {
+        {"Rod", State::Fishing, true},    {"Fish2", State::HoldingFish, true}, {"Fish3", State::HoldingFish, false},
+        {"Fish2", State::Default, false}, {"Rod", State::Fishing, true},       {"Rod", State::Default, false}};
+    for (const auto& [slot, state, isSelected] : taps) {
+        Tap("Slots/" + slot);
+        EXPECT_EQ(player->state, state) << slot;
+        EXPECT_EQ(IsSelected(slot), isSelected) << slot;
+    }
+
+    // A sale takes the fish out of the hands and off the bar.
+    Tap("Slots/Fish1");
+    DataFishing::fishCought().clear();
+    DataPlayer::CashUpdate(10);
+    EXPECT_EQ(player->state, State::Default);
+    EXPECT_FALSE(IsShowing("0.4 Kg"));
+}
+
+TEST_F(HudTest, SwimmerCannotTakeAnythingOut) {
+    Bag(1);
+    StartGame();
+    Teleport({60, -1.5f, 60});
+    Tap("Slots/Rod");
+    Tap("Slots/Fish1");
+    EXPECT_EQ(player->state, State::Swimming);
+}
+
+TEST_F(HudTest, CollapsedBarLeavesTheRegistryAndOpensAgainForATutorial) {
+    StartGame();
+    const RectTransform& bar = *At("/HUD/Main/ItemBar").GetComponent<RectTransform>();
+    const float width = bar.Size().x;
+    Tap("ItemBarArrow");
+    RunSeconds(0.5);
+    EXPECT_EQ(bar.Size().x, 0);
+    EXPECT_FALSE(IDButtonManager::instance()->CheckIDBtnExist("ItemRod"));
+
+    player->mainGUI->LockScroll();
+    RunSeconds(0.2);
+    player->mainGUI->ResetScroll();
+    RunSeconds(0.6);
+    EXPECT_EQ(bar.Size().x, width);
+    EXPECT_TRUE(IDButtonManager::instance()->CheckIDBtnExist("ItemRod"));
+}
+
+TEST_F(HudTest, FadedHudTakesNoTouches) {
+    StartGame();
+    const Vec2 settings = CenterOf("Main/Settings");
+    const Quat view = At("/CameraRig").GetTransform().Rotation();
+    player->mainGUI->FadeOut();
+    RunSeconds(0.3);
+    Input::FingerDown(0, settings);
+    RunFrames();
+    Input::FingerMove(0, settings - Vec2(100, 0));
+    RunFrames(2);
+    EXPECT_GT(Angle(view, At("/CameraRig").GetTransform().Rotation()), 5);
+}
+
+}  // namespace
