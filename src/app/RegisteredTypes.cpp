@@ -1,5 +1,6 @@
 #include "app/RegisteredTypes.h"
 
+#include "game/ads/SplashScene.h"
 #include "game/anglers/WaypointMap.h"
 #include "game/boats/BoatController.h"
 #include "game/boats/BoatControllerUI.h"
@@ -109,11 +110,17 @@
 #include "kivro/view/ViewTransitionTransformMove.h"
 #include "kivro/view/ViewTransitionTransformRotate.h"
 #include "kivro/view/ViewTransitionTransformScale.h"
+#include "orvane/sdk/OrvaneSdkLog.h"
+#include "orvane/sdk/TestScene.h"
 
 namespace app {
 namespace {
 
 using host::Types;
+
+void RegisterStartUp() {
+    Types::Register<Game::SplashScene, Orvane::OrvaneSdkLog, OrvaneTest::TestScene>();
+}
 
 void RegisterFramework() {
     using namespace Kivro;
@@ -196,6 +203,7 @@ void RegisterTutorial() {
 }  // namespace
 
 void RegisterTypes() {
+    RegisterStartUp();
     RegisterFramework();
     RegisterData();
     RegisterWorld();

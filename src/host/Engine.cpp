@@ -15,6 +15,7 @@
 #include "host/scene/World.h"
 #include "host/services/ControllerRumble.h"
 #include "host/services/DesktopDevice.h"
+#include "host/services/LocalServices.h"
 #include "host/storage/Files.h"
 #include "host/tween/Tween.h"
 #include "host/ui/Canvas.h"
@@ -47,6 +48,7 @@ Engine::Engine(const EngineOptions& options) {
     Mixer::Open(options.sound);
     auto motor = options.display == Display::Window ? std::make_unique<ControllerRumble>() : nullptr;
     JavaBridge::Install(std::make_unique<DesktopDevice>(std::move(motor)));
+    ProvideLocalServices();
 }
 
 Engine::~Engine() {

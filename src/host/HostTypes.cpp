@@ -22,6 +22,7 @@
 #include "host/render/SkinnedMeshRenderer.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/TrailRenderer.h"
+#include "host/services/AdCard.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasGroup.h"
@@ -68,6 +69,9 @@ void RegisterHostTypes() {
     Types::Register<Button, Slider, ScrollView, Dropdown, Joystick, KeyBinding, InstantDrag>();
     Types::Register<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     Types::Register<LocalizedText>();
+
+    // Outside services.
+    Types::Register<AdCard>();
 }
 
 }  // namespace host

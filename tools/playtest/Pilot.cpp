@@ -5,6 +5,7 @@
 #include "host/core/Screen.h"
 #include "host/input/Input.h"
 #include "host/scene/Scene.h"
+#include "host/services/AdCard.h"
 
 namespace playtest {
 namespace {
@@ -38,6 +39,10 @@ Vec3 Pilot::PositionOf(std::string_view path) {
 }
 
 void Pilot::Steer(Vec3 direction) {
+    if (AdCard::IsUp()) {
+        ReleaseStick();
+        _game.SitThroughAd();
+    }
     if (!_stick) {
         const auto ring = Playtest::Find("Joystick/Ring");
         Playtest::Expect(ring.has_value(), "the joystick to show");

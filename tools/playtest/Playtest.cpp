@@ -2,6 +2,7 @@
 
 #include "host/input/Input.h"
 #include "host/scene/Application.h"
+#include "host/services/AdCard.h"
 
 namespace playtest {
 namespace {
@@ -75,6 +76,10 @@ void Playtest::TapWhenReady(std::string_view name, double mostSeconds) {
     WaitUntil(
         fmt::format("'{}' to take a tap", name), [name] { return CanTap(name); }, mostSeconds);
     Tap(name);
+}
+
+void Playtest::SitThroughAd() {
+    WaitUntil("the ad to end", [] { return !host::AdCard::IsUp(); });
 }
 
 void Playtest::PressKey(host::Key key, double seconds) {

@@ -44,6 +44,8 @@ public:
     void Tap(std::string_view name);
     // Waits until a finger can operate the element first.
     void TapWhenReady(std::string_view name, double mostSeconds = 10);
+    // Lets an ad card, if one is up, run its course. Fingers that were down when it came must be put down again.
+    void SitThroughAd();
     void PressKey(host::Key key, double seconds = kFrameSeconds);
 
     // Pictures a key moment as "<number>-<name>.png".

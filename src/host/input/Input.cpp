@@ -19,6 +19,7 @@ struct State {
     Vec2 mousePosition;
     Vec3 acceleration = -kUp;
     bool hadAttention = true;
+    bool isCaptured = false;
 };
 
 State& Current() {
@@ -31,8 +32,21 @@ bool HappenedToFinger(Kind kind, int finger) {
                                [&](const InputEvent& event) { return event.kind == kind && event.finger == finger; });
 }
 
+bool IsHeld(Key key) {
+    return Current().heldKeys[static_cast<size_t>(key)];
+}
+
+bool WentDown(Key key) {
+    return std::ranges::any_of(
+        Current().events, [key](const InputEvent& event) { return event.kind == Kind::KeyDown && event.key == key; });
+}
+
+bool ReachesGame() {
+    return !Current().isCaptured;
+}
+
 bool EndsPressOfThisFrame(const InputEvent& event) {
-    if (event.kind == Kind::KeyUp) return Input::WasKeyPressed(event.key);
+    if (event.kind == Kind::KeyUp) return WentDown(event.key);
     return event.kind == Kind::FingerUp && HappenedToFinger(Kind::FingerDown, event.finger);
 }
 
@@ -40,7 +54,7 @@ void Apply(const InputEvent& event) {
     State& state = Current();
     if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) {
         const bool isDown = event.kind == Kind::KeyDown;
-        if (Input::IsKeyHeld(event.key) == isDown) return;
+        if (IsHeld(event.key) == isDown) return;
         state.heldKeys[static_cast<size_t>(event.key)] = isDown;
     } else if (event.kind == Kind::Cancel) {
         state.heldKeys.reset();
@@ -57,12 +71,11 @@ float EitherHeld(Key letter, Key arrow) {
 }  // namespace
 
 bool Input::IsKeyHeld(Key key) {
-    return Current().heldKeys[static_cast<size_t>(key)];
+    return ReachesGame() && IsHeld(key);
 }
 
 bool Input::WasKeyPressed(Key key) {
-    return std::ranges::any_of(
-        Events(), [key](const InputEvent& event) { return event.kind == Kind::KeyDown && event.key == key; });
+    return ReachesGame() && WentDown(key);
 }
 
 float Input::Axis(std::string_view name) {
@@ -71,7 +84,7 @@ float Input::Axis(std::string_view name) {
     if (name != "Mouse ScrollWheel") throw Error("there is no input axis '{}'", name);
     float notches = 0;
     for (const InputEvent& event : Events()) notches += event.notches;
-    return notches * kWheelAxisPerNotch;
+    return ReachesGame() ? notches * kWheelAxisPerNotch : 0;
 }
 
 Vec2 Input::KeyDirection() {
@@ -84,11 +97,11 @@ Vec2 Input::MousePosition() {
 }
 
 bool Input::WasMousePressed() {
-    return HappenedToFinger(Kind::FingerDown, kMouseFinger);
+    return ReachesGame() && HappenedToFinger(Kind::FingerDown, kMouseFinger);
 }
 
 bool Input::WasMouseReleased() {
-    return HappenedToFinger(Kind::FingerUp, kMouseFinger);
+    return ReachesGame() && HappenedToFinger(Kind::FingerUp, kMouseFinger);
 }
 
 Vec3 Input::Acceleration() {
@@ -97,6 +110,12 @@ Vec3 Input::Acceleration() {
 
 std::span<const InputEvent> Input::Events() {
     return Current().events;
+}
+
+void Input::SetCaptured(bool captured) {
+    State& state = Current();
+    state.isCaptured = captured;
+    if (captured) state.queue.insert(state.queue.begin(), {.kind = Kind::Cancel});
 }
 
 void Input::FingerDown(int finger, Vec2 position) {

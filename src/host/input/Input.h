@@ -45,6 +45,10 @@ public:
     // What this frame brought, in order.
     static std::span<const InputEvent> Events();
 
+    // For something that covers the whole game. Capturing lets go of everything; from then on the queries above report
+    // no key, button or wheel, and only Events, and so the canvas, still hears the player.
+    static void SetCaptured(bool captured);
+
     // For the window and its stand-ins. Fingers other than the mouse have numbers from 0 up.
     static void FingerDown(int finger, Vec2 position);
     static void FingerMove(int finger, Vec2 position);

@@ -27,7 +27,8 @@ CURLM* Transfers() {
 // One request under way.
 class Transfer {
 public:
-    explicit Transfer(const std::string& url) : _transfers(Transfers()), _handle(curl_easy_init(), curl_easy_cleanup) {
+    Transfer(const std::string& url, std::chrono::milliseconds timeLimit)
+        : _transfers(Transfers()), _handle(curl_easy_init(), curl_easy_cleanup) {
         if (!_handle) throw Error("the HTTP client could not start");
         const bool isSecure = strncasecmp(url.c_str(), "https:", 6) == 0;
         Set(CURLOPT_URL, url.c_str());
@@ -35,6 +36,7 @@ public:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Dropping a request must not wait for a slow name server.
         Set(CURLOPT_QUICK_EXIT, 1L);
@@ -91,8 +93,8 @@ private:
 
 }  // namespace
 
-Task<HttpResponse> Http::Get(std::string url) {
-    Transfer transfer(url);
+Task<HttpResponse> Http::Get(std::string url, std::chrono::milliseconds timeLimit) {
+    Transfer transfer(url, timeLimit);
     auto finished = [&transfer] { return transfer.IsFinished(); };
     co_await Until(finished);
     co_return transfer.TakeResponse();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,8 @@ struct HttpResponse {
 class Http {
 public:
     // The request is part of the routine that awaits it, and is dropped if that ends first. It follows a few redirects,
-    // but never from HTTPS to HTTP.
-    static Task<HttpResponse> Get(std::string url);
+    // but never from HTTPS to HTTP. A time limit of 0 is none.
+    static Task<HttpResponse> Get(std::string url, std::chrono::milliseconds timeLimit = {});
 
     // Makes text safe as one part of a path or query.
     static std::string Escape(std::string_view text);

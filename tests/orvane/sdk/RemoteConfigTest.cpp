@@ -1,68 +1,76 @@
 #include "orvane/sdk/RemoteConfig.h"
 
-#include "orvane/sdk/AppUtils.h"
-#include "orvane/sdk/OrvaneSdk.h"
-#include "support/HostTest.h"
+#include <future>
 
+#include "host/net/Http.h"
+#include "host/services/LocalRemoteValues.h"
+#include "host/services/Service.h"
+#include "orvane/sdk/AnalyticsManager.h"
+#include "support/LoopbackServer.h"
+#include "support/SdkTest.h"
+
+using namespace host;
 using namespace Orvane;
 
 namespace {
 
-class RemoteConfigTest : public HostTest {
+class RemoteConfigTest : public SdkTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        host::Time::SimulateCalendar({});
+    // As at a new start of the game, with the server answering this.
+    void Fetch(const LoopbackServer::Reply& reply) {
+        const LoopbackServer server([&](const std::string&) { return reply; });
+        Set("remoteConfigUrl: " + server.Url());
+        Service<RemoteValues>::Provide<LocalRemoteValues>();
+        AnalyticsManager::Init();
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !server.Requests().empty() && Http::PendingCount() == 0; }));
     }
 
-    float GapAfter(int seconds) const {
-        OrvaneSdk::timeFirstOpen = AppUtils::CurrentTimeSeconds() - seconds;
-        return config.GetTimeBetweenShowInterstitial();
-    }
-
-    RemoteConfig config;
+    RemoteConfig& config = RemoteConfig::CONFIG();
 };
 
-TEST_F(RemoteConfigTest, InterstitialGapFollowsTheLastThresholdPassed) {
-    for (const auto& [age, gap] : {std::pair{60, 60}, {61, 30}, {300, 30}, {301, 22}})
-        EXPECT_EQ(GapAfter(age), gap) << age;
-    config.adsConfigStr = R"({"listTimeStartToShowInterstitial": [120, 300, 900]})";
-    config.DecodeData();
-    EXPECT_EQ(config.GetTimeStartToShowInterstitial(), 120);
-    EXPECT_EQ(GapAfter(901), 22);
-    config.adsConfig.listTimeBetweenShowInterstitial.clear();
-    EXPECT_EQ(GapAfter(901), 60);
-    RemoteConfig::SetTestMode();
-    EXPECT_EQ(GapAfter(901), 0);
-    EXPECT_FALSE(config.IsShowAppOpenFirst());
-}
-
-TEST_F(RemoteConfigTest, MalformedJsonGivesWayToTheDefaultsAndTheRestHolds) {
-    EXPECT_FALSE(config.IsBlockAds("test1"));
-    config.config_user_classification = true;
-    EXPECT_EQ(config.GetSessionCheckChangeFlow(), 2);
-    config.adsConfigStr = R"({"timeStartToShowBanner": 5, "showAppOpenFirst": []})";
-    config.user_classification = "{}";
-    config.blockAdsStr = " shop , chest";
-    config.DecodeData();
-    EXPECT_EQ(CountLogged(host::LogLevel::Error, "AdsConfig"), 1);
-    EXPECT_EQ(config.GetTimeStartToShowBanner(), 0);
-    EXPECT_EQ(config.GetSessionCheckChangeFlow(), 3);
-    EXPECT_THAT(config.setBlockAds, testing::ElementsAre("chest", "shop"));
-}
-
-TEST_F(RemoteConfigTest, VersionCodeDecidesWhetherABuildIsUp) {
-    EXPECT_EQ(AppUtils::ParseVersionCode("1.7", -1), 7);
-    EXPECT_EQ(AppUtils::ParseVersionCode("1.7", 3), 7003);
-    for (const char* version : {"2.7", "1.7.2", "1", "1.x"})
-        EXPECT_FALSE(AppUtils::ParseVersionCode(version, -1)) << version;
-
-    OrvaneSdk::abTestId = 3;
-    const int code = AppUtils::GetAppVersion();
-    for (const int threshold : {0, code, code + 1}) {
-        config.upAppVersion = threshold;
-        EXPECT_EQ(config.IsUpAppVersion(), threshold == code) << threshold;
+TEST_F(RemoteConfigTest, FetchedTextsFillTheRecordAndOutliveAFailedFetch) {
+    Fetch({R"({"config_inter": "False", "upAppVersion": "900", "blockAdsStr": " a , b", "extra": "2.5",
+               "adsConfigStr": "{\"listTimeStartToShowInterstitial\": [120]}"})"});
+    EXPECT_EQ(AnalyticsEvents("login").size(), 1u);
+    for (const LoopbackServer::Reply& failure : {LoopbackServer::Reply{"", 503}, {"[1]"}, {"<html>"}}) {
+        EXPECT_FALSE(config.config_inter);
+        EXPECT_EQ(config.upAppVersion, 900);
+        EXPECT_TRUE(config.IsBlockAds("a") && config.IsBlockAds("b"));
+        EXPECT_EQ(config.GetTimeStartToShowInterstitial(), 120);
+        config = {};
+        Fetch(failure);
     }
+    EXPECT_EQ(AnalyticsManager::GetFloatValueConfig("extra", 0), 2.5f);
+    EXPECT_EQ(AnalyticsManager::GetIntValueConfig("blockAdsStr", 4), 4);
+    EXPECT_EQ(AnalyticsManager::GetStringValueConfig("missing", "none"), "none");
+    EXPECT_FALSE(AnalyticsManager::GetBoolValueConfig("config_inter", true));
+}
+
+TEST_F(RemoteConfigTest, BadValueKeepsThePreviousRecordAndBadJsonOnlyItsOwnDefaults) {
+    Fetch({R"({"config_baner": "true", "adsConfigStr": "{oops"})"});
+    EXPECT_TRUE(config.config_baner);
+    EXPECT_TRUE(config.IsBlockAds("test1"));
+    EXPECT_EQ(config.GetTimeStartToShowInterstitial(), 60);
+
+    Fetch({R"({"config_baner": "false", "upAppVersion": "soon"})"});
+    EXPECT_TRUE(config.config_baner);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "cannot be read"), 2);
+}
+
+TEST_F(RemoteConfigTest, FetchGivesUpOnASilentServer) {
+    std::promise<void> release;
+    const LoopbackServer server([released = release.get_future().share()](const std::string&) {
+        released.wait();
+        return LoopbackServer::Reply{"{}"};
+    });
+    Set("remoteConfigUrl: " + server.Url());
+    const Object owner;
+    RemoteValues& service = Service<RemoteValues>::Get();
+    StartTask(owner, service.Configure({.fetchTimeout = std::chrono::milliseconds(100)}));
+    const RoutineHandle fetch = StartTask(owner, service.FetchAndActivate());
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return !fetch.IsRunning(); }));
+    EXPECT_EQ(TakeCaughtErrors(), 1);
+    release.set_value();
 }
 
 }  // namespace
