@@ -11,7 +11,16 @@
 #include "game/boats/PlayerBoatInteract.h"
 #include "game/boats/UIBoatInteract.h"
 #include "game/data/GoogleSheetsLoader.h"
+#include "game/fishing/CastAligner.h"
+#include "game/fishing/Fish.h"
 #include "game/fishing/FishingArea.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingGUI.h"
+#include "game/fishing/FishingLine.h"
+#include "game/fishing/FishingNoticeLookAtCamera.h"
+#include "game/fishing/FishingRodTarget.h"
+#include "game/fishing/FishingStreak.h"
+#include "game/fishing/RodAnimator.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
 #include "game/missions/MissionList.h"
@@ -187,6 +196,12 @@ void RegisterPlayer() {
     Types::Register<Island, Ladder, NPC, LockZoneCollider, SpecialZoneCollider, WaypointMap, FishingArea>();
 }
 
+void RegisterFishing() {
+    using namespace Game;
+    Types::Register<CastAligner, Fish, FishingController, FishingGUI, FishingLine, FishingNoticeLookAtCamera,
+                    FishingRodTarget, FishingStreak, RodAnimator>();
+}
+
 void RegisterBoats() {
     using namespace Game;
     Types::Register<BoatController, BoatControllerUI, Game::BoatFloating, BoatManager, BoatObjectManager, BoatZoneSpawn,
@@ -214,6 +229,7 @@ void RegisterTypes() {
     RegisterCollectEffect();
     RegisterWidgets();
     RegisterPlayer();
+    RegisterFishing();
     RegisterBoats();
     RegisterTutorial();
 }

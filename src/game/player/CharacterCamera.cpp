@@ -16,7 +16,7 @@ constexpr float kShowFishSeconds = 0.75f;
 constexpr float kResetSeconds = 0.5f;
 constexpr float kRestingFieldOfView = 60;
 constexpr float kSettleSeconds = 0.2f;
-constexpr float kFocusTilt = -30;
+constexpr float kFocusTilt = 30;
 constexpr float kFocusDistanceDivisor = 1.5f;
 
 }  // namespace
@@ -107,7 +107,9 @@ void CharacterCamera::FocusOnTarget(Transform& target, float focusDuration, floa
     _initialRotation = GetTransform().Rotation();
     _initialDistance = TargetDistance;
 
-    const Vec3 away = AngleAxis(kFocusTilt, kRight) * Normalized(_initialPosition - target.Position());
+    // It rises about its own level axis, so that no heading takes it under the sea floor.
+    const Quat towardsTarget = LookRotation(target.Position() - _initialPosition);
+    const Vec3 away = towardsTarget * AngleAxis(kFocusTilt, kRight) * -kForward;
     const float distance = MinDistance + MaxDistance / kFocusDistanceDivisor;
     _focusTween =
         FlyTo(target.Position() + away * distance, LookRotation(-away), distance, transitionTime, Ease::InOutSine)

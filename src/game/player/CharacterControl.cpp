@@ -3,10 +3,13 @@
 #include <array>
 
 #include "game/data/FactorySFX.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingGUI.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerControl.h"
+#include "game/player/PlayerGUI.h"
 #include "game/player/PlayerStats.h"
 #include "game/world/Ladder.h"
 #include "host/physics/CharacterMotor.h"
@@ -314,6 +317,8 @@ void CharacterControl::StandUpIfThereIsRoom() {
 void CharacterControl::OnGroundingChanged(bool hasLanded) {
     // With a fish in its hands the body shows no jump, but one that began without the fish must still end.
     if (hasLanded || _player->state != PlayerState::HoldingFish) _animator->PlayJump(!hasLanded);
+    if (_player->state != PlayerState::Fishing) return;
+    _player->playerGUI->fishingGUI()->ShowCastButton(hasLanded && !_player->fishing->isFishing());
 }
 
 void CharacterControl::ShowSpeed(float limit) const {

@@ -5,6 +5,10 @@
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/Events.h"
+#include "game/data/FactoryFish.h"
+#include "game/fishing/Fish.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingGUI.h"
 #include "game/fishing/FishingUltilities.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
@@ -53,10 +57,12 @@ void Player::Describe(host::Fields& field) {
     field("playerGUI", playerGUI);
     field("mainGUI", mainGUI);
     field("animator", animator);
+    field("fishing", fishing);
     field("character", character);
     field("boatManager", boatManager);
     field("islands", _islands);
     field("currentIsland", currentIsland);
+    field.Action("CheatFish", this, &Player::CheatFish);
 }
 
 void Player::SetPlayerState(PlayerState newState, const CaughtFish* fish) {
@@ -84,6 +90,12 @@ Ref<Island> Player::FindIsland() const {
     return island;
 }
 
+void Player::CheatFish() {
+    for (const std::shared_ptr<FishData>& species : FactoryFish::fishConfigs()) {
+        if (species->rality >= FishRarity::Legendary) DataFishing::fishCought().push_back(Fish::Weigh(*species));
+    }
+}
+
 void Player::OnCreate() {
     _defaultIsland = currentIsland;
     const std::string& name = DataPlayer::island();
@@ -109,6 +121,7 @@ void Player::EnterDefault() {
     playerGUI->joystick()->GetObject().SetActive(true);
     control->canMove = true;
     animator->SetState(CharacterAnimator::kFree);
+    PutRodAway();
 }
 
 void Player::EnterFishing() {
@@ -117,11 +130,14 @@ void Player::EnterFishing() {
     playerGUI->jumpButton()->GetObject().SetActive(true);
     control->canMove = true;
     animator->SetState(CharacterAnimator::kRodOut);
+    fishing->EnableFishing();
 }
 
 void Player::EnterHoldingFish(const CaughtFish& fish) {
     character->rid->SetKinematic(false);
+    playerGUI->jumpButton()->GetObject().SetActive(!_driving);  // The cast that landed the fish has hidden it.
     control->canMove = true;
+    PutRodAway();
     animator->SetState(CharacterAnimator::kHoldingFish);
 
     if (fish.size == FishSize::Big) {
@@ -138,6 +154,7 @@ void Player::EnterSwimming() {
     playerGUI->jumpButton()->GetObject().SetActive(true);
     control->canMove = true;
     playerGUI->mainGUI()->ResetButton();
+    PutRodAway();
 }
 
 void Player::EnterBoatDriving() {
@@ -150,6 +167,7 @@ void Player::EnterBoatDriving() {
     animator->PlayJump(false);
     playerGUI->mainGUI()->ResetButton();
     playerGUI->joystick()->GetObject().SetActive(false);
+    PutRodAway();
 }
 
 void Player::EnableBoatDriving(bool enable) {
@@ -159,6 +177,11 @@ void Player::EnableBoatDriving(bool enable) {
     } else if (boatManager) {
         boatManager->CancelDriveBoat(character->GetObject());
     }
+}
+
+void Player::PutRodAway() {
+    playerGUI->fishingGUI()->Stop();
+    fishing->DisableFishing();
 }
 
 host::Routine Player::DieAndRespawn(float seconds) {

@@ -9,6 +9,7 @@ class Character;
 class CharacterAnimator;
 class CharacterCamera;
 class CharacterControl;
+class FishingController;
 class Island;
 class MainGUI;
 class PlayerControl;
@@ -31,6 +32,8 @@ public:
     void PlayerDead();
     // The scene's island of the saved name.
     host::Ref<Island> FindIsland() const;
+    // A cheat, for a control to be bound to: one of every Legendary and rarer species goes into the bag.
+    void CheatFish();
 
     host::Ref<PlayerControl> control;
     host::Ref<PlayerStats> stats;
@@ -39,6 +42,7 @@ public:
     host::Ref<PlayerGUI> playerGUI;
     host::Ref<MainGUI> mainGUI;
     host::Ref<CharacterAnimator> animator;
+    host::Ref<FishingController> fishing;
     host::Ref<Character> character;
     // May be empty.
     host::Ref<BoatManager> boatManager;
@@ -58,6 +62,7 @@ private:
     void EnterSwimming();
     void EnterBoatDriving();
     void EnableBoatDriving(bool enable);
+    void PutRodAway();
 
     host::Routine DieAndRespawn(float seconds);
     void PlaceAtSpawnPoint();

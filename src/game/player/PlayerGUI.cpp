@@ -1,5 +1,6 @@
 #include "game/player/PlayerGUI.h"
 
+#include "game/fishing/FishingGUI.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
@@ -11,6 +12,7 @@ void PlayerGUI::Describe(host::Fields& field) {
     field("joystick", _joystick);
     field("look", _look);
     field("jumpBtn", _jumpBtn);
+    field("fishingGUI", _fishingGUI);
     field("mainGUI", _mainGUI);
 }
 

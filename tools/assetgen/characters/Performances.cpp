@@ -315,7 +315,8 @@ Stance Slump(float phase) {
 
 Stance Presenting(Stance stance) {
     stance.face.mouth = 1.7f;
-    SetBothHands(stance, kSmallFish + Vec3(0.2f, -0.13f, -0.03f), Steady);
+    stance.armGrowth = 0.7f;  // Over the hat, or the camera behind would never see the catch.
+    SetBothHands(stance, kSmallFish + Vec3(0.36f, -0.17f, 0), Steady);
     return stance;
 }
 

@@ -7,7 +7,7 @@
 namespace assetgen {
 
 // Where a held fish sits. The hands stay put under it, whatever the rest of the body does.
-inline constexpr Vec3 kSmallFish{0, 1.04f, 0.5f};
+inline constexpr Vec3 kSmallFish{0, 2.22f, 0.22f};
 inline constexpr Vec3 kBigFish{0, 2.25f, 0.12f};
 
 // One clip of the angler.

@@ -1,0 +1,118 @@
+#include "playtest/Angler.h"
+
+#include "game/data/DataFishing.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingGUI.h"
+#include "game/fishing/FishingRodTarget.h"
+#include "game/player/PlayerGUI.h"
+#include "host/core/ScopeExit.h"
+#include "host/input/Input.h"
+#include "host/scene/Scene.h"
+#include "host/ui/Slider.h"
+
+namespace playtest {
+namespace {
+
+using namespace host;
+using State = Game::Player::PlayerState;
+
+constexpr int kRodFinger = 4;
+// A person changes their grip no faster than this.
+constexpr double kReactionSeconds = 0.15;
+
+template <class T>
+T& Gauge(std::string_view path) {
+    return *Scene::FindByPath(fmt::format("/HUD/Fishing/{}", path))->GetComponent<T>();
+}
+
+}  // namespace
+
+Angler::Angler(Playtest& game) : _game(game), _player(Scene::Find<Game::Player>()) {}
+
+Game::CaughtFish Angler::CatchFish(float force) {
+    constexpr int kMostCasts = 8;
+    for (int cast = 0; cast < kMostCasts; ++cast) {
+        TakeRod();
+        Playtest::Expect(Cast(force), "the bobber to land in water");
+        WaitForBite();
+        Reel();
+        WaitForOutcome();
+        if (_player->state == State::HoldingFish) return Game::DataFishing::fishCought().back();
+    }
+    throw Error("no fish was landed in {} casts", kMostCasts);
+}
+
+void Angler::TakeRod() {
+    if (_player->state != State::Fishing) {
+        _game.Wait(0.25);  // The item bar may still be fading in.
+        _game.PressKey(Key::Digit1);
+    }
+    _game.WaitUntil("the cast button", [] { return Playtest::CanTap("CastButton"); });
+}
+
+void Angler::Aim(float force) {
+    Input::FingerDown(kRodFinger, Playtest::CenterOf("CastButton"));
+    _game.RunFrame();
+    const Slider& gauge = Gauge<Slider>("Force");
+    _game.WaitUntil("the force to build", [&] { return gauge.GetValue() >= force; });
+}
+
+bool Angler::Release() {
+    std::optional<bool> isInWater;
+    auto& contact = _player->fishing->Bobber().firstContact;
+    const ListenerId listener = contact.Add(*_player, [&](bool water, Ref<Game::FishingArea>) { isInWater = water; });
+    const ScopeExit stopListening([&] { contact.Remove(listener); });
+    Input::FingerUp(kRodFinger);
+    _game.WaitUntil("the bobber to come down", [&] { return isInWater.has_value(); });
+    return *isInWater;
+}
+
+bool Angler::Cast(float force) {
+    Aim(force);
+    return Release();
+}
+
+void Angler::WaitForBite() {
+    _game.WaitUntil(
+        "a bite", [this] { return IsReeling(); }, 15);
+}
+
+void Angler::Reel(double mostSeconds) {
+    Fight([] { return FishLead() > 0; }, mostSeconds);
+}
+
+void Angler::LetItGo() {
+    Fight([] { return FishPosition() < 0; }, 120);
+}
+
+void Angler::WaitForOutcome() {
+    _game.WaitUntil("the cast to end", [this] { return !_player->fishing->isFishing(); });
+}
+
+bool Angler::IsReeling() const {
+    return _player->playerGUI->fishingGUI()->IsReeling();
+}
+
+float Angler::FishPosition() {
+    return Gauge<RectTransform>("Fight/Gauge/Track/Fish").AnchoredPosition().x;
+}
+
+float Angler::FishLead() {
+    return FishPosition() - Gauge<RectTransform>("Fight/Gauge/Track/Bar").AnchoredPosition().x;
+}
+
+void Angler::Fight(const std::function<bool()>& shouldHold, double mostSeconds) {
+    const Vec2 button = Gauge<RectTransform>("Fight/ReelButton").ScreenRect().Center();
+    bool isHeld = false;
+    for (double seconds = 0; seconds < mostSeconds && IsReeling(); seconds += kReactionSeconds) {
+        if (shouldHold() != isHeld) {
+            isHeld = !isHeld;
+            isHeld ? Input::FingerDown(kRodFinger, button) : Input::FingerUp(kRodFinger);
+        }
+        _game.Wait(kReactionSeconds);
+    }
+    if (isHeld) Input::FingerUp(kRodFinger);
+    _game.RunFrame();
+}
+
+}  // namespace playtest
