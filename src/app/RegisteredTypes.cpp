@@ -37,11 +37,25 @@
 #include "game/player/PlayerGUI.h"
 #include "game/player/PlayerInteractive.h"
 #include "game/player/PlayerStats.h"
+#include "game/screens/BestiaryGUI.h"
+#include "game/screens/CashLabel.h"
 #include "game/screens/CustomGUIOutline.h"
+#include "game/screens/FishShopGUI.h"
+#include "game/screens/InventoryBaitOption.h"
+#include "game/screens/InventoryBaitOptionItem.h"
+#include "game/screens/InventoryBoatOption.h"
+#include "game/screens/InventoryBoatOptionItem.h"
+#include "game/screens/InventoryFishOption.h"
+#include "game/screens/InventoryFishOptionItem.h"
+#include "game/screens/InventoryGUI.h"
+#include "game/screens/InventoryRodOpionItem.h"
+#include "game/screens/InventoryRodOption.h"
+#include "game/screens/ItemTile.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/ScrollSnap.h"
 #include "game/screens/SystemGUI.h"
+#include "game/screens/TabBar.h"
 #include "game/screens/TabInventoryItem.h"
 #include "game/screens/UIButtonSfx.h"
 #include "game/screens/UIGameBase.h"
@@ -189,6 +203,13 @@ void RegisterWidgets() {
     Types::Register<MainGUI, SystemGUI, TabInventoryItem>();
 }
 
+void RegisterInventory() {
+    using namespace Game;
+    Types::Register<BestiaryGUI, CashLabel, FishShopGUI, InventoryBaitOption, InventoryBaitOptionItem,
+                    InventoryBoatOption, InventoryBoatOptionItem, InventoryFishOption, InventoryFishOptionItem,
+                    InventoryGUI, InventoryRodOpionItem, InventoryRodOption, ItemTile, TabBar>();
+}
+
 void RegisterPlayer() {
     using namespace Game;
     Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
@@ -228,6 +249,7 @@ void RegisterTypes() {
     RegisterAnimations();
     RegisterCollectEffect();
     RegisterWidgets();
+    RegisterInventory();
     RegisterPlayer();
     RegisterFishing();
     RegisterBoats();

@@ -10,7 +10,9 @@ namespace {
 
 // Other alphabets are left to the translator, who writes such names with their capital.
 std::string TranslateName(std::string_view prefix, std::string_view name) {
-    std::string text = host::Localization::Translate(std::string(prefix) + WithoutSpaces(name));
+    const std::string term = std::string(prefix) + WithoutSpaces(name);
+    // A species that only the spreadsheet knows has no term.
+    std::string text = host::Localization::Has(term) ? host::Localization::Translate(term) : std::string(name);
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] += 'A' - 'a';
     return text;
 }

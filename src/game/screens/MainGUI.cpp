@@ -10,12 +10,14 @@
 #include "game/player/CharacterAnimator.h"
 #include "game/player/Player.h"
 #include "game/screens/Formats.h"
+#include "game/screens/InventoryGUI.h"
 #include "game/screens/TabInventoryItem.h"
 #include "game/tutorial/IDButtonManager.h"
 #include "host/ui/Button.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiTweens.h"
+#include "kivro/view/View.h"
 
 namespace Game {
 namespace {
@@ -55,6 +57,7 @@ void MainGUI::Describe(host::Fields& field) {
 }
 
 void MainGUI::FadeOut() {
+    AutoCloseBackpack();
     Fade(false);
 }
 
@@ -242,6 +245,10 @@ void MainGUI::CountCashTo(int total) {
                    *_cash, [previous] { return previous; }, show, total, kCountUpSeconds)
                    .SetEase(Ease::OutSine)
                    .SetDelay(kCountUpDelay);
+}
+
+void MainGUI::AutoCloseBackpack() {
+    if (const auto bag = host::Scene::Find<InventoryGUI>()) bag->GetComponent<Kivro::View>()->Close();
 }
 
 void MainGUI::Fade(bool show) {

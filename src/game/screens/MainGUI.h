@@ -61,6 +61,7 @@ private:
     void EnableBoatItem(const Event_GUI_EquipBoat& event);
 
     void CountCashTo(int total);
+    static void AutoCloseBackpack();
     void Fade(bool show);
     void SetCanvas(bool active);
 
