@@ -1,0 +1,99 @@
+#include <ranges>
+
+#include "game/data/DataFishing.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/FactoryBait.h"
+#include "game/data/FactoryBoat.h"
+#include "game/data/FactoryFish.h"
+#include "game/data/FactoryRod.h"
+#include "game/data/ObjectStateData.h"
+#include "host/content/Localization.h"
+#include "playtest/Pilot.h"
+#include "playtest/Scenario.h"
+
+namespace playtest {
+namespace {
+
+using namespace host;
+using namespace Game;
+
+constexpr double kTransitionSeconds = 0.4;
+
+// Pictures every screen, in every language.
+class Tour {
+public:
+    explicit Tour(Playtest& game) : _game(game), _pilot(game) {}
+
+    void Play() {
+        ShowBag();
+        ShowBestiary();
+    }
+
+private:
+    void Tap(std::string_view name) {
+        _game.TapWhenReady(name);
+        _game.Wait(kTransitionSeconds);
+    }
+
+    void Shot(std::string_view name) { _game.Shot(fmt::format("{}-{}", _language, name)); }
+
+    void Close(Key key = Key::Escape) {
+        _game.PressKey(key);
+        _game.Wait(kTransitionSeconds);
+        Playtest::Expect(!Playtest::Find("Panel/Close"), "the screen to have closed");
+    }
+
+    void ShowBag() {
+        Tap("Main/Bag");
+        for (const auto& [tab, card] : {std::pair("Rods", "Rod"), {"Fish", "Fish"}, {"Bait", "Bait"}, {"Boats", "Boat"}}) {
+            Tap(fmt::format("Tabs/{}", tab));
+            if (const std::string path = fmt::format("Content/{}", card); Playtest::CanTap(path)) Tap(path);
+            Shot(fmt::format("bag-{}", card));
+        }
+        Close(Key::B);
+    }
+
+    void ShowBestiary() {
+        Tap("Main/Bestiary");
+        Shot("bestiary");
+        Tap("Tabs/EmberShoals");
+        Shot("bestiary-zone");
+        Close();
+    }
+
+    Playtest& _game;
+    Pilot _pilot;
+    std::string _language = "English";
+};
+
+// A player far into the game, who still has some things to buy and to discover.
+void PrepareVeteran() {
+    DataPlayer::cash() = 12'450;
+    for (const auto& rod : FactoryRod::fishingRodConfig()) {
+        if (rod->obtainedForm != RodObtainedForm::Reward) rod->data().Unlock();
+    }
+    for (const auto& boat : FactoryBoat::boatConfigs() | std::views::take(3)) boat->data().Unlock();
+    for (const auto& bait : FactoryBait::baitConfigs() | std::views::drop(1)) DataPlayer::baits()[bait->bait] = 15;
+    DataPlayer::currentBaitData() = Bait::Worm;
+    DataPlayer::currentBoatData() = FactoryBoat::boatConfigs().front()->boatName;
+
+    const auto& table = FactoryFish::fishConfigs();
+    for (size_t index = 0; index < table.size(); ++index) {
+        const FishData& species = *table[index];
+        const float weight = species.weightMax;
+        if (index % 4 != 2) DataFishing::discoveredFish()[species.fishName] = weight;
+        if (index % 4 != 3) continue;
+        DataFishing::fishCought().push_back(
+            {species.fishName, species.size, species.rality, weight, weight * species.pircePerWeight});
+    }
+}
+
+void ShowScreens(Playtest& game) {
+    Tour(game).Play();
+}
+
+const Scenario kScreens("screens", ShowScreens, {.prepare = PrepareVeteran});
+const Scenario kEmptyScreens("screens-empty", ShowScreens);
+
+}  // namespace
+}  // namespace playtest
