@@ -52,7 +52,7 @@ private:
     }
 
     void CheckSizes(const Kivro::View& view) {
-        for (const Vec2i size : kSizes) {
+        for (const Vec2i& size : kSizes) {
             Screen::Resize(size);
             RunFrames(2);
             CheckLabels(view);
