@@ -13,6 +13,8 @@ namespace Game {
 using namespace host;
 
 constexpr float kSwingSharpness = 4;
+// Seen from lower than this, the water is too flat to show the shadow of a fish.
+constexpr float kLeastPitch = 12;
 
 void CastAligner::OnFirstFrame() {
     _player = GetComponentInParent<Player>();
@@ -28,13 +30,15 @@ void CastAligner::OnFrame() {
         return;
     }
 
+    const float share = Smoothing(kSwingSharpness, Time::Delta());
+    _player->characterCamera->TiltDownTowards(kLeastPitch, share);
     Vec3& view = _player->characterCamera->PlanarDirection;
     AICharacterInputs standStill;
     if (_cameraLeads) {
         standStill.LookVector = view;
     } else {
         const Quat facing = _player->character->GetTransform().Rotation();
-        view = Slerp(LookRotation(view), facing, Smoothing(kSwingSharpness, Time::Delta())) * kForward;
+        view = Slerp(LookRotation(view), facing, share) * kForward;
     }
     _player->characterControl->SetInputs(standStill);
 }

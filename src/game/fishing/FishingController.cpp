@@ -277,12 +277,13 @@ void FishingController::ShowBiteEffect() {
     if (rarity < FishRarity::Epic) return;
     _spin = FactoryPrefab::fishingSpins().at(RanksAboveEpic(rarity))->Instantiate();
     const Vec3 lift = rarity == FishRarity::Exotic ? Vec3() : kUp;
-    _spin->GetTransform().SetPosition(_rodTarget->GetTransform().Position() + lift);
+    _spin->GetTransform().SetPosition(_rodTarget->FloatPosition() + lift);
     if (rarity > FishRarity::Epic) player->characterCamera->ShakeCamera();
 }
 
 void FishingController::Success() {
     _rodTarget->StopMovement();
+    _rodTarget->GetTransform().SetPosition(_rodTarget->FloatPosition());  // The middle of the bite effect.
     RestartRoutine(_stage, catchChest ? LandChest() : LandFish());
 
     StaticBus<Mission_Event_Bait>::Post({_curBaitData->bait});
@@ -305,7 +306,7 @@ Routine FishingController::LandChest() {
 Routine FishingController::LandFish() {
     Fish& fish = Fish::Create(_curFistData, _rodTarget->GetTransform().Position() - kUp * kCatchDepth, RandomYaw());
     _landing = fish.GetObject();
-    if (_spin) TweenScale(_spin->GetTransform(), Vec3(fish.GetScaleFactor()), kSpinGrowSeconds);
+    if (_spin) TweenScale(_spin->GetTransform().Child(0), Vec3(fish.GetScaleFactor()), kSpinGrowSeconds);
     if (fish.record.rality >= FishRarity::Epic) co_await Reveal(fish);
     DataFishing::CoughtFish();
     _streak->SetStreak();

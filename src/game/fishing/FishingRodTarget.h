@@ -36,6 +36,8 @@ public:
     host::Routine StruggleOnce(Struggle struggle);
     // Holds it still and hides it.
     void StopMovement();
+    // Where it came to rest on the water, whatever a fish is doing to it.
+    host::Vec3 FloatPosition() const { return _floatPosition; }
     void Failure() { _model->SetActive(false); }
     void EnableModel() { _model->SetActive(true); }
 

@@ -75,6 +75,10 @@ void CharacterCamera::UpdateFollowBoatObject(float smoothOffset) {
     UpdateWithInput(Time::Delta(), 0, {isToTheRight ? smoothOffset : -smoothOffset, 0, 0});
 }
 
+void CharacterCamera::TiltDownTowards(float pitch, float share) {
+    if (_targetVerticalAngle < pitch) _targetVerticalAngle = Lerp(_targetVerticalAngle, pitch, share);
+}
+
 void CharacterCamera::ZoomOutShowFish(float range) {
     Zoom(range, kShowFishSeconds);
 }

@@ -21,6 +21,9 @@ public:
     // Swings towards the heading of the followed point.
     void UpdateFollowBoatObject(float smoothOffset);
 
+    // Covers this share of the way to a pitch, unless it looks down more steeply already.
+    void TiltDownTowards(float pitch, float share);
+
     // These two do nothing while an obstacle holds the camera in.
     void ZoomFocusCharacter(float duration) { Zoom(MinDistance, duration); }
     void ZoomOutShowFish(float range);

@@ -58,7 +58,7 @@ private:
         Playtest::Expect(_angler.Release(), "the bobber to land in water");
         _game.report.Set("castMetres", CastLength());
         ShotAfter(0.25, "splash");
-        ShotAfter(5, "shadow");
+        ShotAfter(4.6, "shadow");
         _angler.WaitForBite();
         _angler.Reel(0.6);
         _game.Shot("bite");

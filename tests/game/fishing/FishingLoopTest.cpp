@@ -1,0 +1,319 @@
+#include "game/data/DataFishing.h"
+#include "game/data/DataPlayer.h"
+#include "game/data/FactoryRod.h"
+#include "game/data/FishData.h"
+#include "game/data/FishingZone.h"
+#include "game/fishing/Fish.h"
+#include "game/fishing/FishingArea.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingGUI.h"
+#include "game/fishing/FishingRodTarget.h"
+#include "game/missions/DataMission.h"
+#include "game/player/Character.h"
+#include "game/player/CharacterCamera.h"
+#include "game/player/PlayerControl.h"
+#include "game/player/PlayerGUI.h"
+#include "host/input/Input.h"
+#include "host/render/Camera.h"
+#include "host/scene/Application.h"
+#include "host/ui/CanvasGroup.h"
+#include "host/ui/Slider.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace Game;
+using namespace host;
+using State = Player::PlayerState;
+
+enum class Stage { Aiming, Swinging, Flying, Waiting, Reeling, Revealing, Pulling, Sulking };
+
+// The player on the sandbox's lawn, with a pond ahead and another behind.
+class FishingLoopTest : public GameTest {
+protected:
+    void Begin(const std::string& fish = "[tables/fish.yaml#Sardine]") {
+        StartSandbox();
+        fishing = player->fishing;
+        DataFishing::hasCaughtFirstEpic() = true;
+        pond =
+            Spawn(R"({layer: Water, tag: Water, components: {FishingArea: {fishingZone: {listFishs: )" + fish + R"(}},
+            BoxCollider: {isTrigger: true, center: [0, 0, 25], size: [60, 1, 44]},
+            BoxCollider 2: {isTrigger: true, center: [0, 0, -25], size: [60, 1, 44]}}})");
+        RunSeconds(0.5);
+    }
+    static void UseBait(int count) {
+        DataPlayer::baits()[Bait::Worm] = count;
+        DataPlayer::currentBaitData() = Bait::Worm;
+    }
+
+    FishingGUI& Gui() const { return *player->playerGUI->fishingGUI(); }
+    static Slider& Progress() { return *At("/HUD/Fishing/Fight/Gauge/Progress").GetComponent<Slider>(); }
+    Vec3 BobberPosition() const { return fishing->Bobber().GetTransform().Position(); }
+
+    void Press(Key key, double seconds = 0.05) {
+        Input::KeyDown(key);
+        RunSeconds(seconds);
+        Input::KeyUp(key);
+        RunFrames(2);
+    }
+    void TakeRod() {
+        player->SetPlayerState(State::Fishing);
+        RunSeconds(0.3);
+    }
+    void Cast(double holdSeconds = 0.8) {
+        TakeRod();
+        Press(Key::F, holdSeconds);
+    }
+    void AwaitSplash() {
+        ASSERT_TRUE(RunUntil([] { return At("/HUD/Fishing/StopButton").IsActive(); }, 3));
+    }
+    void AwaitBite() {
+        ASSERT_TRUE(RunUntil([this] { return Gui().IsReeling(); }, 15));
+    }
+    // Holds the progress at one end until the fight is decided.
+    void Decide(bool isWon) {
+        ASSERT_TRUE(RunUntil([&] { return Progress().SetValue(isWon), !Gui().IsReeling(); }, 120));
+    }
+    void Land() {
+        Cast();
+        AwaitBite();
+        Decide(true);
+        ASSERT_TRUE(RunUntil([this] { return !fishing->isFishing(); }));
+        RunFrames(15);
+    }
+
+    void Reach(Stage stage) {
+        TakeRod();
+        Input::KeyDown(Key::F);
+        RunSeconds(0.5);
+        if (stage == Stage::Aiming) return;
+        Input::KeyUp(Key::F);
+        RunSeconds(stage == Stage::Swinging ? 0.2 : 0.7);
+        if (stage <= Stage::Flying) return;
+        AwaitSplash();
+        RunSeconds(5);
+        if (stage == Stage::Waiting) return;
+        AwaitBite();
+        if (stage == Stage::Reeling) return Input::KeyDown(Key::F), RunSeconds(0.5);
+        Decide(stage != Stage::Sulking);
+        RunSeconds(stage == Stage::Pulling ? 2.4 : 0.5);
+    }
+
+    // Long enough for anything that was left running to show itself.
+    void ExpectFreedom(State state) {
+        Input::KeyUp(Key::F);
+        RunSeconds(12);
+        EXPECT_EQ(player->state, state);
+        EXPECT_TRUE(player->control->canMove && At("/HUD/Jump").IsActive());
+        EXPECT_EQ(At("/HUD/Main").GetComponent<CanvasGroup>()->Alpha(), 1);
+        for (const Transform* part : At("/HUD/Fishing").GetTransform().Children()) {
+            EXPECT_EQ(part->GetObject().IsActive(), part->Name() == "CastButton" && state == State::Fishing)
+                << part->Name();
+        }
+        EXPECT_FALSE(fishing->isFishing() || Scene::Find<Fish>() || At("/Player/Body/Tackle/Line").IsActive());
+
+        CharacterCamera& camera = *player->characterCamera;
+        EXPECT_EQ(camera.Camera->fieldOfView, 60);
+        EXPECT_EQ(camera.TargetDistance, camera.DefaultDistance);
+        const Quat before = camera.GetTransform().Rotation();
+        camera.UpdateWithInput(1, 0, {1, 0, 0});
+        EXPECT_GT(Angle(before, camera.GetTransform().Rotation()), 1) << "the camera is stuck";
+    }
+
+    Ref<FishingController> fishing;
+    Ref<SceneObject> pond;
+};
+
+TEST_F(FishingLoopTest, ALandingSpendsBaitKeepsRecordsAndTellsTheMissions) {
+    UseBait(1);
+    DataMission::SetMissionChainDone("MissionChain_1_3");
+    Begin();
+    std::vector<Bait> baits;
+    int landed = 0;
+    Kivro::StaticBus<Mission_Event_Bait>::Subscribe(*pond,
+                                                    [&](const Mission_Event_Bait& e) { baits.push_back(e.Bait); });
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Subscribe(*pond, [&] { ++landed; });
+
+    Land();
+    ASSERT_EQ(player->state, State::HoldingFish);
+    EXPECT_TRUE(IsShowing(fmt::format("You catch ' Sardine ' - {} kg", DataFishing::fishCought().at(0).weight)));
+    EXPECT_TRUE(IsShowing("NEW !!!"));
+    ExpectFreedom(State::HoldingFish);
+
+    for (const float best : {0.01f, 99.0f}) {
+        DataFishing::discoveredFish()["Sardine"] = best;
+        Land();
+        EXPECT_EQ(IsShowing("High score !!!"), best < 1);
+        EXPECT_EQ(DataFishing::discoveredFish()["Sardine"], std::max(best, DataFishing::fishCought().back().weight));
+    }
+    EXPECT_THAT(baits, testing::ElementsAre(Bait::Worm, Bait::Empty, Bait::Empty));
+    EXPECT_EQ(landed, 3);
+    EXPECT_EQ(DataFishing::streak(), 3);
+
+    Cast();
+    AwaitSplash();
+    EXPECT_TRUE(At("/HUD/Fishing/NoBait").IsActive());
+}
+
+TEST_F(FishingLoopTest, TheReleaseIsRatedAndLureAndForceShortenTheWait) {
+    Begin();
+    fishing->curRodData()->lure = 20;
+    const struct {
+        double hold;
+        const char* rating;
+        float wait;
+    } casts[] = {
+        {0.2, "Meh !!!", 8}, {0.4, "Fine", 8}, {0.6, "Good !", 8}, {1, "Perfect !!!", 7.5f}, {1.9, "Meh !!!", 8}};
+    for (const auto& cast : casts) {
+        Cast(cast.hold);
+        EXPECT_TRUE(IsShowing(cast.rating)) << cast.hold;
+        AwaitSplash();
+        EXPECT_FLOAT_EQ(fishing->timeFishing, cast.wait);
+        const double splash = Time::Now();
+        AwaitBite();
+        EXPECT_NEAR(Time::Now() - splash, 8, 0.05);
+    }
+}
+
+TEST_F(FishingLoopTest, ProgressGrowsByPowerUnderTheBarAndDrainsBesideIt) {
+    Begin("[{fishName: Sloth, power: 50, resilience: 100000}]");
+    Cast();
+    AwaitBite();
+    RunSeconds(0.2);
+    EXPECT_NEAR(Progress().GetValue(), 0.31f, 0.002f);
+    RunSeconds(1);
+    const float progress = Progress().GetValue();
+    RunSeconds(1);
+    EXPECT_NEAR(Progress().GetValue(), progress - 0.1f, 0.002f);
+
+    DataFishing::streak() = 4;
+    ExpectFreedom(State::Fishing);
+    EXPECT_EQ(DataFishing::streak(), 0);
+}
+
+TEST_F(FishingLoopTest, ARollWithoutAFishEndsTheCastAndSpendsNoBait) {
+    UseBait(2);
+    Begin("[]");
+    Cast();
+    AwaitSplash();
+    ExpectFreedom(State::Fishing);
+    EXPECT_EQ(DataPlayer::baits()[Bait::Worm], 2);
+}
+
+TEST_F(FishingLoopTest, AChestComesAfterItsTimerAndIsNoFish) {
+    Begin();
+    Land();
+    RunSeconds(180);
+    Cast();
+    AwaitBite();
+    Decide(false);
+    Land();
+    EXPECT_TRUE(fishing->catchChest) << "a lost chest comes again";
+    EXPECT_EQ(player->state, State::Default);
+    EXPECT_EQ(DataFishing::fishCaughtCount(), 1);
+    EXPECT_EQ(DataFishing::fishCought().size(), 1u);
+    EXPECT_FALSE(Scene::FindByName("Chest") && !Scene::FindByName("Chest")->GetTransform().Parent());
+}
+
+TEST_F(FishingLoopTest, AnUnknownSavedRodBecomesTheFirstAndALentRodIsNotKept) {
+    DataPlayer::currentRodData() = "Lost Rod";
+    Begin();
+    const auto& rods = FactoryRod::fishingRodConfig();
+    EXPECT_EQ(fishing->curRodData(), rods[0]);
+    EXPECT_EQ(DataPlayer::currentRodData(), rods[0]->rodName);
+
+    TakeRod();
+    fishing->EquipNewRod(rods[1], true);
+    for (const auto& rod : rods) fishing->EquipNewRod(rod, false);
+    EXPECT_EQ(fishing->rodData, rods[1]);
+    EXPECT_EQ(DataPlayer::currentRodData(), rods[1]->rodName);
+}
+
+TEST_F(FishingLoopTest, ACastFollowsWhateverWasTurnedLastAndThenStaysPut) {
+    Begin();
+    Press(Key::S, 0.3);
+    Teleport({}, 180);
+    Cast();
+    AwaitSplash();
+    EXPECT_LT(BobberPosition().z, -8);
+    EXPECT_LT(player->characterCamera->PlanarDirection.z, -0.95f) << "the camera has swung behind the angler";
+
+    player->characterCamera->PlanarDirection = kForward;
+    Kivro::StaticBus<Event_Control_Look>::Post({1, 0, 0});
+    Cast();
+    AwaitSplash();
+    RunSeconds(0.3);
+    const Vec3 afloat = BobberPosition();
+    EXPECT_GT(afloat.z, 8);
+    Teleport({1, 0, 0}, 90);
+    EXPECT_THAT(BobberPosition(), IsNear(afloat));
+}
+
+TEST_F(FishingLoopTest, LosingTheGroundCallsOffTheAim) {
+    Begin();
+    Reach(Stage::Aiming);
+    Teleport({0, 3, 0});
+    RunSeconds(0.2);
+    EXPECT_FALSE(fishing->isFishing());
+    ExpectFreedom(State::Fishing);
+}
+
+TEST_F(FishingLoopTest, TheStopButtonPutsTheRodAway) {
+    Begin("[tables/fish.yaml#KingGoldfish]");
+    for (const Stage stage : {Stage::Waiting, Stage::Reeling}) {
+        Reach(stage);
+        Press(Key::Escape);
+        Press(Key::Escape);
+        ExpectFreedom(State::Default);
+    }
+}
+
+class FishingStageTest : public FishingLoopTest, public testing::WithParamInterface<Stage> {
+protected:
+    void SetUp() override {
+        FishingLoopTest::SetUp();
+        Begin("[{fishName: Pike, rality: Legendary, weightMin: 1, model: templates/fish/Sardine.yaml}]");
+        Reach(GetParam());
+    }
+};
+
+TEST_P(FishingStageTest, FallingIntoTheWaterLeavesNothingBehind) {
+    Spawn("{layer: Swim, components: {BoxCollider: {isTrigger: true, size: [90, 3.2, 90]}}}");
+    RunFrames(3);
+    ExpectFreedom(State::Swimming);
+}
+
+TEST_P(FishingStageTest, APauseLetsTheCastRunToItsEnd) {
+    Application::SetPaused(true);
+    RunFrames(5);
+    Input::KeyUp(Key::F);
+    Application::SetPaused(false);
+    RunFrames(3);
+    ASSERT_TRUE(RunUntil([this] { return !fishing->isFishing(); }, 120));
+    const bool wasWon = GetParam() == Stage::Revealing || GetParam() == Stage::Pulling;
+    if (wasWon) {
+        EXPECT_EQ(DataFishing::fishCought().size(), 1u);
+    }
+    ExpectFreedom(DataFishing::fishCought().empty() ? State::Fishing : State::HoldingFish);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FishingStageTest,
+                         testing::Values(Stage::Aiming, Stage::Swinging, Stage::Flying, Stage::Waiting, Stage::Reeling,
+                                         Stage::Revealing, Stage::Pulling, Stage::Sulking),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(FishingLoopTest, EveryRareFishIsRevealedFromAboveTheWater) {
+    Begin("[{fishName: Pike, weightMin: 1, model: templates/fish/Sardine.yaml}]");
+    for (const FishRarity rarity :
+         {FishRarity::Epic, FishRarity::Legendary, FishRarity::Mythical, FishRarity::Exotic}) {
+        pond->GetComponent<FishingArea>()->fishingZone->listFishs()[0]->rality = rarity;
+        Reach(Stage::Revealing);
+        RunSeconds(0.45);
+        const Vec3 camera = player->characterCamera->GetTransform().Position();
+        EXPECT_GT(camera.y, BobberPosition().y + 3);
+        EXPECT_LT(glm::distance(camera, BobberPosition()), 10);
+        ExpectFreedom(State::HoldingFish);
+    }
+}
+
+}  // namespace
