@@ -165,6 +165,7 @@ void FishingGUI::BaitNotice() {
 void FishingGUI::StartFishingBattle(float control, float rodResilience, float baitResilience, float fishResilience,
                                     float power) {
     _fishing->GetObject().SetActive(true);
+    _fishing->SetBlocksPointer(true);
     Replace(_panelFade, TweenAlpha(*_fishing, 1, kFadeSeconds).From(0));
     _progress->SetValue(kStartingProgress);
     targetPower = power;
@@ -197,6 +198,7 @@ void FishingGUI::Stop() {
     _fishMove.Kill();
     _barMove.Kill();
     _stopFishing->GetObject().SetActive(false);
+    _fishing->SetBlocksPointer(false);  // The fading reel lies over the cast button.
     Replace(_panelFade, FadeAway(*_fishing, kFadeSeconds));
     Replace(_sliderFade, FadeAway(*_castForceSlider->GetComponent<CanvasGroup>(), kQuickFadeSeconds));
 }

@@ -85,6 +85,7 @@ void CharacterCamera::ZoomOutShowFish(float range) {
 
 void CharacterCamera::ResetCamera() {
     StopShaking();
+    _initialDistance = DefaultDistance;  // A focus that is cut short must not return to a zoom that is over.
     zoomTween.Kill();
     TweenField(*this, TargetDistance, DefaultDistance, kResetSeconds).SetEase(Ease::OutSine);
 }

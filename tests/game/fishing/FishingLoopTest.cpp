@@ -33,6 +33,7 @@ class FishingLoopTest : public GameTest {
 protected:
     void Begin(const std::string& fish = "[tables/fish.yaml#Sardine]") {
         StartSandbox();
+        At("/HUD/Greet").SetActive(false);  // It lies over the stop button.
         fishing = player->fishing;
         DataFishing::hasCaughtFirstEpic() = true;
         pond =
@@ -212,7 +213,7 @@ TEST_F(FishingLoopTest, AChestComesAfterItsTimerAndIsNoFish) {
     EXPECT_EQ(player->state, State::Default);
     EXPECT_EQ(DataFishing::fishCaughtCount(), 1);
     EXPECT_EQ(DataFishing::fishCought().size(), 1u);
-    EXPECT_FALSE(Scene::FindByName("Chest") && !Scene::FindByName("Chest")->GetTransform().Parent());
+    EXPECT_FALSE(Scene::FindByPath("/Chest"));
 }
 
 TEST_F(FishingLoopTest, AnUnknownSavedRodBecomesTheFirstAndALentRodIsNotKept) {
