@@ -11,6 +11,10 @@
 #include "game/boats/PlayerBoatInteract.h"
 #include "game/boats/UIBoatInteract.h"
 #include "game/data/GoogleSheetsLoader.h"
+#include "game/dialog/ConversationOptionUI.h"
+#include "game/dialog/ConversationUIManager.h"
+#include "game/dialog/InteractiveGUI.h"
+#include "game/dialog/PlayerMissionInteract.h"
 #include "game/fishing/CastAligner.h"
 #include "game/fishing/Fish.h"
 #include "game/fishing/FishingArea.h"
@@ -37,7 +41,9 @@
 #include "game/player/PlayerGUI.h"
 #include "game/player/PlayerInteractive.h"
 #include "game/player/PlayerStats.h"
+#include "game/screens/BaitPanelShop.h"
 #include "game/screens/BestiaryGUI.h"
+#include "game/screens/BoatPanelShop.h"
 #include "game/screens/CashLabel.h"
 #include "game/screens/CustomGUIOutline.h"
 #include "game/screens/FishShopGUI.h"
@@ -53,7 +59,13 @@
 #include "game/screens/ItemTile.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/RodPanelShop.h"
 #include "game/screens/ScrollSnap.h"
+#include "game/screens/SettingOption.h"
+#include "game/screens/SettingScreen.h"
+#include "game/screens/Settings.h"
+#include "game/screens/SettingsToggle.h"
+#include "game/screens/ShopGUI.h"
 #include "game/screens/SystemGUI.h"
 #include "game/screens/TabBar.h"
 #include "game/screens/TabInventoryItem.h"
@@ -63,6 +75,9 @@
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "game/screens/UIPointerEnter.h"
+#include "game/screens/UIShopBait.h"
+#include "game/screens/UIShopBoat.h"
+#include "game/screens/UIShopRod.h"
 #include "game/tutorial/IDButtonManager.h"
 #include "game/tutorial/ObjectIDAttachButton.h"
 #include "game/world/AnimationController.h"
@@ -73,6 +88,7 @@
 #include "game/world/CheckFPS.h"
 #include "game/world/GameMaster.h"
 #include "game/world/Island.h"
+#include "game/world/KeeperManners.h"
 #include "game/world/Ladder.h"
 #include "game/world/LockZoneCollider.h"
 #include "game/world/LookAtCamera.h"
@@ -210,6 +226,23 @@ void RegisterInventory() {
                     InventoryGUI, InventoryRodOpionItem, InventoryRodOption, ItemTile, TabBar>();
 }
 
+void RegisterShops() {
+    using namespace Game;
+    Types::Register<ShopGUI, UIShopBait, UIShopBaitItem, UIShopBoat, UIShopBoatItem, UIShopRod, UIShopRodItem>();
+    Types::Register<BaitPanelShop, BaitItemShop, BoatPanelShop, BoatItemShop, RodPanelShop, RodItemShop>();
+}
+
+void RegisterSettings() {
+    using namespace Game;
+    Types::Register<Settings, SettingsToggle, SettingScreen, SettingOption>();
+}
+
+void RegisterPrompts() {
+    using namespace Game;
+    Types::Register<PlayerMissionInteract, ConversationUIManager, ConversationOptionUI, InteractiveOptionUI,
+                    InteractiveGUI, KeeperManners>();
+}
+
 void RegisterPlayer() {
     using namespace Game;
     Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
@@ -250,6 +283,9 @@ void RegisterTypes() {
     RegisterCollectEffect();
     RegisterWidgets();
     RegisterInventory();
+    RegisterShops();
+    RegisterSettings();
+    RegisterPrompts();
     RegisterPlayer();
     RegisterFishing();
     RegisterBoats();

@@ -126,7 +126,9 @@ TEST_F(WorldTest, TheStorysPlacesCanBeReachedWithoutJumping) {
     for (const Walk& walk : walks) {
         std::vector route{At(walk.island + "/Markers/Spawn").Position()};
         for (Vec2 point : walk.by) route.push_back(At(walk.island).Position() + Vec3(point.x, 0, point.y));
-        route.push_back(At(walk.island + "/Markers/" + walk.to).Position());
+        // Where somebody stands on the marker, the walk ends in front of them.
+        const Transform& goal = At(walk.island + "/Markers/" + walk.to);
+        route.push_back(goal.Position() + goal.Forward() * (goal.ChildCount() > 0 ? 2.0f : 0.0f));
         EXPECT_TRUE(Runs(route)) << walk.island << "/" << walk.to;
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/data/Events.h"
+#include "game/dialog/PlayerMissionInteract.h"
 #include "game/fishing/FishingArea.h"
 #include "game/world/NPC.h"
 #include "host/physics/Physics.h"
@@ -25,6 +26,7 @@ void PlayerInteractive::Describe(host::Fields& field) {
     field("obstructionMask", obstructionMask);
     field("radiusCheckFishingZone", radiusCheckFishingZone);
     field("waterLayerMask", waterLayerMask);
+    field("missionInteract", _missionInteract);
 }
 
 void PlayerInteractive::OnLateFrame() {
@@ -35,10 +37,10 @@ void PlayerInteractive::OnLateFrame() {
 void PlayerInteractive::ProbeShopkeepers() {
     const Ref<NPC> shopkeeper = FindShopkeeperInView();
     if (std::exchange(lastValidTargetState, bool(shopkeeper)) == bool(shopkeeper)) return;
-    if (shopkeeper) {
-        Kivro::StaticBus<Event_Interact_AddNPC>::Post({shopkeeper->Npc});
-    } else {
+    if (!shopkeeper) {
         Kivro::StaticBus<Event_Interact_RemoveNPC>::Post({NPCs::FishShop});
+    } else if (!_missionInteract || !_missionInteract->isInteracted) {
+        Kivro::StaticBus<Event_Interact_AddNPC>::Post({shopkeeper->Npc});
     }
 }
 

@@ -6,6 +6,7 @@ namespace Game {
 
 class FishingArea;
 class NPC;
+class PlayerMissionInteract;
 
 // Looks round the player late in each frame for a shopkeeper in view and for the water of a fishing zone.
 class PlayerInteractive : public host::Component {
@@ -33,6 +34,9 @@ private:
     host::Ref<NPC> FindShopkeeperInView() const;
     bool IsInView(host::Vec3 point) const;
     host::Ref<FishingArea> FindFishingArea() const;
+
+    // While it has an option up, no shopkeeper is announced.
+    host::Ref<PlayerMissionInteract> _missionInteract;
 };
 
 }  // namespace Game

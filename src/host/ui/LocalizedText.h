@@ -2,10 +2,11 @@
 
 #include "host/content/Localization.h"
 #include "host/ui/Text.h"
+#include "host/ui/WorldText.h"
 
 namespace host {
 
-// Keeps the label beside it in the current language.
+// Keeps the label beside it, on the canvas or in the world, in the current language.
 class LocalizedText : public Component {
 public:
     void Describe(Fields& field) override {
@@ -19,7 +20,11 @@ private:
         Localization::LanguageChanged().Add(this, &LocalizedText::Show);
         Show();
     }
-    void Show() { GetComponent<Text>()->SetText(Localization::Translate(_term)); }
+    void Show() {
+        const Ref<Text> onCanvas = GetComponent<Text>();
+        TextBlock& label = onCanvas ? static_cast<TextBlock&>(*onCanvas) : *GetComponent<WorldText>();
+        label.SetText(Localization::Translate(_term));
+    }
 
     std::string _term;
 };
