@@ -72,6 +72,14 @@ void Pilot::GoTo(Vec3 target, float tolerance, double mostSeconds) {
     _game.RunFrame();
 }
 
+void Pilot::WalkUpToKeeper(std::string_view stall) {
+    constexpr float kTalkingDistance = 4;
+    const host::Vec3 keeper = PositionOf(fmt::format("/GullHarbour/Markers/{}Keeper", stall));
+    GoTo(PositionOf("/GullHarbour/Markers/Square"));
+    LookAt(keeper);
+    GoTo(keeper, kTalkingDistance);
+}
+
 void Pilot::Look(float yaw, float pitch) {
     constexpr float kCloseEnough = 0.3f;
     // Slower than the look pad's own rate, so that the turn closes in without overshooting.

@@ -22,6 +22,9 @@ public:
     // In a straight line, until within `tolerance` as seen from above, and stops there.
     void GoTo(host::Vec3 target, float tolerance = 0.5f, double mostSeconds = 30);
 
+    // By way of Gull Harbour's square, to the keeper of its "FishMarket", "TackleShop" or "Boatyard".
+    void WalkUpToKeeper(std::string_view stall);
+
     // Turns the camera to this heading, from +z towards +x, and this many degrees downwards.
     void Look(float yaw, float pitch = 0);
     void LookAt(host::Vec3 target, float pitch = 0);

@@ -149,9 +149,8 @@ protected:
         Bag("Carp", 3.5f);
         StartGame();
         RunSeconds(3);
-        Kivro::StaticBus<Mission_Event_FishSellInfor>::Subscribe(*player, [this](const auto& sale) {
-            sales.emplace_back(sale.CoinAdd, sale.FishNumberSell);
-        });
+        Kivro::StaticBus<Mission_Event_FishSellInfor>::Subscribe(
+            *player, [this](const auto& sale) { sales.emplace_back(sale.CoinAdd, sale.FishNumberSell); });
         Kivro::ViewHelper::PushAsync(FactoryPrefab::fishShop());
         RunSeconds(0.5);
         market = Scene::Find<FishShopGUI>();
@@ -263,9 +262,7 @@ TEST_F(BestiaryTest, SortsByRarityFiltersByZoneAndHidesTheUndiscovered) {
     StartGame();
     Open("Main/Bestiary");
 
-    const auto listed = [] {
-        return At("/ViewContainer/Bestiary").GetComponentsInChildren<InventoryFishOptionItem>();
-    };
+    const auto listed = [] { return At("/ViewContainer/Bestiary").GetComponentsInChildren<InventoryFishOptionItem>(); };
     const auto names = [&] {
         std::set<std::string> all;
         for (const auto& item : listed()) all.insert(item->fishName);

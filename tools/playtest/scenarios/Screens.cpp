@@ -18,6 +18,7 @@ using namespace host;
 using namespace Game;
 
 constexpr double kTransitionSeconds = 0.4;
+constexpr double kGreetingSeconds = 3;
 
 // Pictures every screen, in every language.
 class Tour {
@@ -25,8 +26,13 @@ public:
     explicit Tour(Playtest& game) : _game(game), _pilot(game) {}
 
     void Play() {
-        ShowBag();
-        ShowBestiary();
+        for (const std::string& language : Localization::Languages()) {
+            ChooseLanguage(language);
+            ShowMarket();
+            ShowShops();
+            ShowBag();
+            ShowBestiary();
+        }
     }
 
 private:
@@ -35,7 +41,9 @@ private:
         _game.Wait(kTransitionSeconds);
     }
 
-    void Shot(std::string_view name) { _game.Shot(fmt::format("{}-{}", _language, name)); }
+    void Shot(std::string_view name) {
+        _game.Shot(fmt::format("{}-{}", Localization::CurrentLanguage().substr(0, 2), name));
+    }
 
     void Close(Key key = Key::Escape) {
         _game.PressKey(key);
@@ -43,14 +51,55 @@ private:
         Playtest::Expect(!Playtest::Find("Panel/Close"), "the screen to have closed");
     }
 
+    void ChooseLanguage(const std::string& language) {
+        Tap("Main/Settings");
+        Tap("Language/Picker");
+        Shot("languages");
+        Tap(language);
+        Playtest::Expect(Localization::CurrentLanguage() == language, "the chosen language to be in use");
+        Shot("settings");
+        Close();
+        Shot("hud");
+    }
+
+    void EnterShop(std::string_view stall) {
+        _pilot.WalkUpToKeeper(stall);
+        Tap("Talk");
+        _game.Wait(kGreetingSeconds);
+        Shot(fmt::format("{}-greeting", stall));
+        Tap("OpenShop");
+        Shot(stall);
+    }
+
+    void ShowMarket() {
+        EnterShop("FishMarket");
+        Tap("PickAll");
+        if (!DataFishing::fishCought().empty()) Shot("FishMarket-picked");
+        Close();
+    }
+
+    void ShowShops() {
+        EnterShop("TackleShop");
+        Tap("Tabs/Bait");
+        Shot("TackleShop-bait");
+        Close();
+        EnterShop("Boatyard");
+        Close();
+    }
+
     void ShowBag() {
         Tap("Main/Bag");
-        for (const auto& [tab, card] : {std::pair("Rods", "Rod"), {"Fish", "Fish"}, {"Bait", "Bait"}, {"Boats", "Boat"}}) {
+        for (const auto& [tab, card] :
+             {std::pair("Rods", "Rod"), {"Fish", "Fish"}, {"Bait", "Bait"}, {"Boats", "Boat"}}) {
             Tap(fmt::format("Tabs/{}", tab));
             if (const std::string path = fmt::format("Content/{}", card); Playtest::CanTap(path)) Tap(path);
             Shot(fmt::format("bag-{}", card));
         }
         Close(Key::B);
+        // The rod, taken out and put away, replaces the fish that was picked.
+        Tap("Slots/Rod");
+        Shot("fishing");
+        Tap("Slots/Rod");
     }
 
     void ShowBestiary() {
@@ -63,16 +112,15 @@ private:
 
     Playtest& _game;
     Pilot _pilot;
-    std::string _language = "English";
 };
 
 // A player far into the game, who still has some things to buy and to discover.
 void PrepareVeteran() {
     DataPlayer::cash() = 12'450;
     for (const auto& rod : FactoryRod::fishingRodConfig()) {
-        if (rod->obtainedForm != RodObtainedForm::Reward) rod->data().Unlock();
+        if (rod->rality != RodRarity::Uncommon) rod->data().Unlock();
     }
-    for (const auto& boat : FactoryBoat::boatConfigs() | std::views::take(3)) boat->data().Unlock();
+    for (const auto& boat : FactoryBoat::boatConfigs() | std::views::take(2)) boat->data().Unlock();
     for (const auto& bait : FactoryBait::baitConfigs() | std::views::drop(1)) DataPlayer::baits()[bait->bait] = 15;
     DataPlayer::currentBaitData() = Bait::Worm;
     DataPlayer::currentBoatData() = FactoryBoat::boatConfigs().front()->boatName;
