@@ -80,11 +80,7 @@ private:
     }
 
     void VisitKeeper(const std::string& stall) {
-        const host::Vec3 keeper = Pilot::PositionOf(fmt::format("/GullHarbour/Markers/{}Keeper", stall));
-        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/Square"));
-        _pilot.LookAt(keeper);
-        _game.Shot(stall + "-stall");
-        _pilot.GoTo(keeper, 4);
+        _pilot.WalkUpToKeeper(stall);
         _game.Wait(1);
         _game.Shot(stall + "-keeper");
         Tap("Talk");
