@@ -2,6 +2,18 @@
 
 #include "game/ads/SplashScene.h"
 #include "game/anglers/WaypointMap.h"
+#include "game/anglers/AI.h"
+#include "game/anglers/AIAvoidance.h"
+#include "game/anglers/AIBoat.h"
+#include "game/anglers/AIFishingController.h"
+#include "game/anglers/AIManager.h"
+#include "game/anglers/AINavmesh.h"
+#include "game/anglers/AIWaypoint.h"
+#include "game/battle/AIFishingBattle.h"
+#include "game/battle/FishingBattleControl.h"
+#include "game/battle/FishingBattleInitiationArea.h"
+#include "game/battle/FishingBattleProgressUI.h"
+#include "game/battle/FishingBattleScoreUI.h"
 #include "game/boats/BoatController.h"
 #include "game/boats/BoatControllerUI.h"
 #include "game/boats/BoatFloating.h"
@@ -256,6 +268,13 @@ void RegisterFishing() {
                     FishingRodTarget, FishingStreak, RodAnimator>();
 }
 
+void RegisterAnglers() {
+    using namespace Game;
+    Types::Register<AI, AIAvoidance, AIBoat, AIFishingController, AIManager, AINavmesh, AIWaypoint>();
+    Types::Register<AIFishingBattle, FishingBattleControl, FishingBattleInitiationArea, FishingBattleProgressUI,
+                    FishingBattleScoreUI>();
+}
+
 void RegisterBoats() {
     using namespace Game;
     Types::Register<BoatController, BoatControllerUI, Game::BoatFloating, BoatManager, BoatObjectManager, BoatZoneSpawn,
@@ -288,6 +307,7 @@ void RegisterTypes() {
     RegisterPrompts();
     RegisterPlayer();
     RegisterFishing();
+    RegisterAnglers();
     RegisterBoats();
     RegisterTutorial();
 }

@@ -120,7 +120,7 @@ Value Answer(Playtest& game, const std::string& line) {
         Value answer = Execute(game, arguments.Word(), arguments);
         answer.Set("ok", true);
         return answer;
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         return Value::Map({{"ok", false}, {"error", error.what()}});
     }
 }
@@ -131,7 +131,7 @@ void RunConsole(Playtest& game) {
     for (std::string line; !host::Application::IsQuitRequested() && std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::puts(host::WriteJson(Answer(game, line)).c_str());
-        std::fflush(stdout);
+        if (std::fflush(stdout) != 0) return;
     }
 }
 

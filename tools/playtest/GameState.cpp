@@ -56,6 +56,7 @@ void AddSavedProgress(Value& state) {
 }
 
 void AddScene(Value& state) {
+    for (const char* key : {"playerState", "position", "hour", "weather"}) state.Set(key, Value());
     if (const auto player = host::Scene::Find<Player>()) {
         state.Set("playerState", host::EnumName(player->state));
         state.Set("position", ToValue(player->character->GetTransform().Position()));

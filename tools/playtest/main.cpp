@@ -39,15 +39,17 @@ int PlayScenario(const std::string& name, Playtest::Options options) {
     if (!options.shotsFolder.empty()) options.engine.display = host::Display::Offscreen;
 
     Value result = Value::Map({{"scenario", name}, {"ok", false}});
-    {
+    try {
         Playtest game(options);
         try {
             scenario.play(game);
-        } catch (const host::Error& error) {
+        } catch (const std::exception& error) {
             result.Set("error", error.what());
             game.Shot("failure");
         }
         for (const Value& entry : game.report.Entries()) result.Set(entry.Key(), entry);
+    } catch (const std::exception& failedStart) {
+        result.Set("error", failedStart.what());
     }
     // Only now, so that errors while the game quits count too.
     const bool succeeded = !result.Find("error") && host::CaughtErrorCount() == 0;

@@ -18,6 +18,14 @@ bool IsWater(const host::Collider* collider) {
     return collider->GetLayer() == host::Layer::Named("Water");
 }
 
+// Boarding such a boat would carry the player into a locked zone.
+bool IsBehindBarrier(Vec3 point, Vec3 player) {
+    const Vec3 way = point - player;
+    return host::Physics::Raycast(player, host::Normalized(way), glm::length(way),
+                                  host::LayerMask::Of(host::Layer::Named("Barrier")), host::Triggers::Ignore)
+        .has_value();
+}
+
 }  // namespace
 
 void BoatZoneSpawn::Describe(host::Fields& field) {
@@ -33,7 +41,7 @@ bool BoatZoneSpawn::CheckHavePosCreateBoat(host::Ref<host::Transform> player) {
     _acceptedPoints.clear();
     for (const Vec3& point : GridAround(player)) {
         const auto water = WaterBelow(point);
-        if (water && HasRoom(*water)) _acceptedPoints.push_back(*water);
+        if (water && HasRoom(*water) && !IsBehindBarrier(*water, player->Position())) _acceptedPoints.push_back(*water);
     }
     if (_acceptedPoints.empty()) Log::Warning("No Zone Ok To Spawn Boat");
     return !_acceptedPoints.empty();

@@ -68,6 +68,7 @@ void CharacterAnimator::SetUpIK(float weight) {
 
 void CharacterAnimator::TriggerCastRodIKEvent() {
     host::Log::Info("🚀 Trigger Animation Event: Bật IK Weight từ 0 -> 1!");
+    FindSolver();
     if (_ccdik) RestartRoutine(_armBlend, BlendArmWeight(1));
 }
 

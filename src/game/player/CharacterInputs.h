@@ -20,6 +20,7 @@ struct PlayerCharacterInputs {
 struct AICharacterInputs {
     host::Vec3 MoveVector;
     host::Vec3 LookVector;
+    bool jump = false;
 };
 
 }  // namespace Game

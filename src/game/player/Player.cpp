@@ -128,6 +128,7 @@ void Player::EnterFishing() {
     character->rid->SetKinematic(true);
     EnableBoatDriving(false);
     playerGUI->jumpButton()->GetObject().SetActive(true);
+    playerGUI->joystick()->GetObject().SetActive(true);
     control->canMove = true;
     animator->SetState(CharacterAnimator::kRodOut);
     fishing->EnableFishing();
@@ -158,6 +159,7 @@ void Player::EnterSwimming() {
 }
 
 void Player::EnterBoatDriving() {
+    characterControl->TransitionToState(CharacterState::Default);  // Whoever boards from the water stops swimming.
     character->rid->SetKinematic(true);
     EnableBoatDriving(true);
     playerGUI->jumpButton()->GetObject().SetActive(false);

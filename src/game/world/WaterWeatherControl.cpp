@@ -33,11 +33,12 @@ void WaterWeatherControl::Describe(Fields& field) {
     field("directionalLight", directionalLight);
     field("characterParent", characterParent);
     field("timeManager", timeManager);
+    field("drivesSharedMaterial", drivesSharedMaterial);
 }
 
 void WaterWeatherControl::OnCreate() {
     if (!waterMaterial) return;
-    _waterMaterialInstance = waterMaterial->Copy();
+    _waterMaterialInstance = drivesSharedMaterial ? waterMaterial : waterMaterial->Copy();
     _daySheen = {waterMaterial->GetFloat(kSpecularIntensity), waterMaterial->GetFloat(kReflectionProbeStrength),
                  waterMaterial->GetColor(kSpecularColor)};
     if (const Ref<Renderer> renderer = GetComponent<Renderer>()) renderer->SetMaterial(_waterMaterialInstance);
@@ -48,9 +49,16 @@ void WaterWeatherControl::OnFrame() {
     Material& water = *_waterMaterialInstance;
     if (directionalLight) water.SetVector(kFakeLightDir, {-directionalLight->GetTransform().Forward(), 0});
     if (characterParent) water.SetVector(kEffectCenter, {characterParent->Position(), 0});
-    if (!timeManager) return;
+    if (timeManager) Show(SheenAt(timeManager->timeOfDay));
+}
 
-    const Sheen sheen = SheenAt(timeManager->timeOfDay);
+// A shared material outlives the scene, and the next one reads its daytime values from it.
+void WaterWeatherControl::OnDestroy() {
+    if (_waterMaterialInstance) Show(_daySheen);
+}
+
+void WaterWeatherControl::Show(const Sheen& sheen) {
+    Material& water = *_waterMaterialInstance;
     water.SetFloat(kSpecularIntensity, sheen.specular);
     water.SetFloat(kReflectionProbeStrength, sheen.reflection);
     water.SetColor(kSpecularColor, sheen.color);

@@ -20,6 +20,8 @@ public:
     host::Ref<host::DirectionalLight> directionalLight;
     host::Ref<host::Transform> characterParent;
     host::Ref<TimeManager> timeManager;
+    // Drives the material itself instead of a copy, and so every surface that shares it, such as the sea's tiles.
+    bool drivesSharedMaterial = false;
 
 private:
     struct Sheen {
@@ -32,7 +34,9 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
+    void Show(const Sheen& sheen);
     Sheen SheenAt(float hour) const;
 
     std::shared_ptr<host::Material> _waterMaterialInstance;

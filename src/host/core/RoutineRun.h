@@ -18,7 +18,7 @@ public:
     // The run whose code is executing.
     static RoutineRun& Current();
 
-    bool IsRunning() const { return _state == State::Running && _scope; }
+    bool IsRunning() const { return _state == State::Running && _scope && _owner; }
 
     void Resume();
     void ResumeIfDue(RoutinePhase phase);

@@ -116,8 +116,11 @@ std::vector<Component*> Scene::CollectComponents(TypeTest test, Include include)
 }
 
 void Scene::Replace(const std::string& path, Instancer& instancer) {
-    for (const Transform* root : std::vector(Roots())) {
-        if (!root->GetObject().IsPersistent()) root->GetObject().DestroyNow();
+    // The second pass takes what the first one's handlers created as they went.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Transform* root : std::vector(Roots())) {
+            if (!root->GetObject().IsPersistent()) root->GetObject().DestroyNow();
+        }
     }
     const SceneInfo previous = std::exchange(ActiveScene(), InfoOf(path));
     instancer.EnterAsScene();

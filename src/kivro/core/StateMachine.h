@@ -62,6 +62,8 @@ public:
         OnStateChanged.Raise();
     }
 
+    void SetCurrentState(TLabel label) { ChangeState(label); }
+
     void Update() { Run(currentState, &State::onUpdate); }
 
     // These raise an Error before the first change.

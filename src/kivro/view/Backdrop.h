@@ -33,6 +33,7 @@ public:
     // From clear to the style's colour.
     host::Tween FadeIn(float duration);
     void SetTakesClicks(bool takesClicks);
+    bool IsBehind(const host::Component& owner) const { return _owner.Get() == &owner; }
 
 private:
     void OnLateFrame() override;

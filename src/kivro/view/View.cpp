@@ -33,7 +33,7 @@ void View::SetInteractable(bool interactable) {
 }
 
 void View::Open() {
-    _isClosed = false;
+    if (std::exchange(_isClosed, false)) _isBlocked = false;
     StartTransition(ProcessOpen(false));
 }
 
@@ -86,7 +86,9 @@ bool View::Announce(const host::Event<>& event) {
 host::Routine View::ProcessOpen(bool isShow) {
     ConstructSequence();
     if (!Announce(isShow ? _onShowStart : _onOpenStart)) co_return;
+    const host::Identity transition = _cancelToken.GetIdentity();
     GetObject().SetActive(true);
+    if (!transition.IsAlive()) co_return;  // It closed itself on waking.
     SetInteractable(false);
 
     _sequence.Complete();

@@ -5,6 +5,7 @@
 #include "host/core/Error.h"
 #include "host/core/ScopeExit.h"
 #include "kivro/core/LFactory.h"
+#include "kivro/view/Backdrop.h"
 
 namespace Kivro {
 
@@ -84,6 +85,10 @@ void ViewContainer::Restack(View& view) {
     if (std::ranges::count(_views, host::Ref<View>(view)) > 0) return;
     CoverTopView();
     _views.push_back(view);
+    for (const auto& backdrop : GetComponentsInChildren<Backdrop>()) {
+        if (backdrop->IsBehind(view)) backdrop->GetTransform().SetAsLastSibling();
+    }
+    view.GetTransform().SetAsLastSibling();
 }
 
 void ViewContainer::Discard(View& view) {

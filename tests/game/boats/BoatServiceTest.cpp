@@ -75,6 +75,27 @@ TEST_F(BoatServiceTest, RefusesDuringADriveAndAwayFromWater) {
     EXPECT_TRUE(RunUntil([] { return IsShowing("No water nearby! Try another spot."); }, 1));
 }
 
+TEST_F(BoatServiceTest, NoBoatIsPlacedBeyondABarrier) {
+    const float wall = kOpenSea.x + 1;
+    Spawn("{layer: Barrier, components: {BoxCollider: {size: [0.2, 20, 200]}}}")
+        .GetTransform()
+        .SetPosition({wall, 0, kOpenSea.z});
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Launch();
+        EXPECT_LT(Boat()->GetTransform().Position().x, wall);
+    }
+}
+
+TEST_F(BoatServiceTest, SwimmerWhoBoardsAndTakesTheRodStandsOnDeck) {
+    Launch();
+    Board();
+    Tap("Slots/Rod");
+    RunSeconds(1);
+    EXPECT_EQ(player->state, State::Fishing);
+    EXPECT_THAT(PlayerPosition(), IsNear(Boat()->GetCameraPosFollow()->Position(), 0.3f));
+    EXPECT_TRUE(IsShowing("Joystick"));
+}
+
 TEST_F(BoatServiceTest, BoatThatIsStillGrowingTakesNoDriver) {
     Teleport(kOpenSea);
     Tap("Slots/Boat");

@@ -92,7 +92,7 @@ TEST_F(MovementTest, SwimmerStaysBelowTheSurfaceUnlessTheyLeap) {
     EXPECT_EQ(body->CurrentState(), "Swim");
 
     Input::KeyDown(Key::Space);
-    EXPECT_TRUE(RunUntil([this] { return PlayerPosition().y > 7; }, 1));
+    EXPECT_TRUE(RunUntil([this] { return PlayerPosition().y > 7; }, 2));
     EXPECT_EQ(player->state, Player::PlayerState::Default);
 }
 

@@ -127,6 +127,17 @@ TEST_F(ViewTest, OpeningDuringTheCloseCancelsItAndPutsTheScreenBackOnTheStack) {
     EXPECT_EQ(Top(), view);
 }
 
+TEST_F(ViewTest, ACoveredScreenThatIsReopenedComesToTheFront) {
+    const Ref<View> lower = PushAndSettle("extras: [ViewExtraBackground]");
+    const Ref<View> upper = PushAndSettle();
+    lower->Close();
+    lower->Open();
+    RunSeconds(1);
+    EXPECT_TRUE(lower->interactable());
+    EXPECT_FALSE(upper->interactable());
+    EXPECT_EQ(upper->GetTransform().SiblingIndex(), 0);
+}
+
 TEST_F(ViewTest, WithoutDurationsAScreenOpensAndClosesAtOnce) {
     const Ref<View> view = Push("openDuration: 0, closeDuration: 0");
     EXPECT_TRUE(view->interactable());

@@ -133,13 +133,21 @@ std::string SceneryYaml(const Island& island, const std::filesystem::path& outpu
 
 std::string MarkersYaml(const Island& island) {
     std::map<std::string, std::string> groups;
+    std::string waypoints;
     for (const Marker& marker : island.markers) {
-        groups[marker.group] +=
-            fmt::format("      - {{name: {}, {}}}\n", marker.name, Pose(marker.position, marker.yaw));
+        const std::string place = fmt::format("name: {}, {}", marker.name, Pose(marker.position, marker.yaw));
+        if (marker.group == kFishingSpots || marker.group == kAnglerStarts) {
+            waypoints += fmt::format("      - {{{}, components: {{AIWaypoint: {{{}: true}}}}}}\n", place,
+                                     marker.group == kFishingSpots ? "isFishingPos" : "isStartPos");
+        } else {
+            groups[marker.group] += fmt::format("      - {{{}}}\n", place);
+        }
     }
     std::string yaml;
     for (const auto& [name, lines] : groups) yaml += fmt::format("  - name: {}\n    children:\n{}", name, lines);
-    return yaml;
+    return yaml +
+           "  - name: Waypoints\n    components: {WaypointMap: {playerSpawnPos: ../Markers/Spawn}}\n    children:\n" +
+           waypoints;
 }
 
 }  // namespace

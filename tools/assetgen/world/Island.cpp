@@ -11,7 +11,6 @@ namespace {
 
 constexpr char kPlaces[] = "Markers";
 constexpr char kSeaPlaces[] = "SeaMarkers";
-constexpr char kFishingSpots[] = "FishingSpots";
 constexpr float kBodyRadius = 0.5f;
 constexpr float kShortCast = 7;
 
@@ -111,7 +110,7 @@ void Island::MarkAtSea(std::string markerName, Vec2 at, float yaw) {
 }
 
 void Island::AddAnglerStart(Vec2 at) {
-    AddNumberedMarker("AnglerStarts", "Start", at, YawOf(terrain.Seaward(at)));
+    AddNumberedMarker(kAnglerStarts, "Start", at, YawOf(terrain.Seaward(at)));
 }
 
 void Island::AddFishingSpot(Vec2 at, float yaw) {

@@ -22,6 +22,10 @@ struct Placement {
     Mesh PlacedMesh() const { return Mesh(prop.mesh).Apply(Matrix()); }
 };
 
+// The groups of markers that make up an island's waypoint map.
+inline constexpr char kFishingSpots[] = "FishingSpots";
+inline constexpr char kAnglerStarts[] = "AnglerStarts";
+
 // A named place that the game links to.
 struct Marker {
     std::string group;

@@ -1,0 +1,160 @@
+#include <map>
+#include <set>
+
+#include "game/anglers/AIFishingController.h"
+#include "game/anglers/AIManager.h"
+#include "game/anglers/AINavmesh.h"
+#include "game/fishing/FishingRodTarget.h"
+#include "host/services/AdCard.h"
+#include "host/ui/WorldText.h"
+#include "playtest/Angler.h"
+#include "playtest/Pilot.h"
+#include "playtest/Scenario.h"
+
+namespace playtest {
+namespace {
+
+using Game::AINavmesh;
+using Game::AIType;
+using host::Ref;
+using host::Vec3;
+
+// Takes notes on every angler, frame by frame.
+class AnglerWatch : public host::Component {
+public:
+    std::set<AIType> kindsSeen;
+    std::set<AIType> kindsThatCaught;
+    int remarks = 0;
+    int reactions = 0;
+    int departures = 0;
+    double longestStuck = 0;
+    int mostCastsOntoLand = 0;
+    // Who has most recently begun to show a fish, and to react.
+    Ref<AINavmesh> lastCatcher;
+    Ref<AINavmesh> lastReactor;
+
+private:
+    struct Notes {
+        Ref<AINavmesh> angler;
+        Vec3 position;
+        double movedAt = 0;
+        float labelAlpha = 0;
+        int castsOntoLand = 0;
+    };
+
+    void OnLateFrame() override {
+        departures += static_cast<int>(std::erase_if(_notes, [](const auto& entry) { return !entry.second.angler; }));
+        for (const Ref<AINavmesh>& angler : GetComponent<Game::AIManager>()->Anglers()) {
+            if (!angler) continue;
+            Notes& notes = _notes[angler->GetObject().InstanceId()];
+            if (!notes.angler) Meet(*angler, notes);
+            WatchFeet(*angler, notes);
+            WatchLabel(*angler, notes);
+        }
+    }
+
+    void Meet(AINavmesh& angler, Notes& notes) {
+        notes.angler = angler;
+        notes.movedAt = host::Time::Now();
+        kindsSeen.insert(angler.type());
+        angler.aiFishing()->Bobber().firstContact.Add(*this, [this, &notes](bool isInWater, auto) {
+            notes.castsOntoLand = isInWater ? 0 : notes.castsOntoLand + 1;
+            mostCastsOntoLand = std::max(mostCastsOntoLand, notes.castsOntoLand);
+        });
+    }
+
+    void WatchFeet(const AINavmesh& angler, Notes& notes) {
+        const Vec3 position = angler.GetTransform().Position();
+        if (angler.CurrentState() != AINavmesh::State::Chase || glm::distance(position, notes.position) > 1) {
+            notes.position = position;
+            notes.movedAt = host::Time::Now();
+        }
+        longestStuck = std::max(longestStuck, host::Time::Now() - notes.movedAt);
+    }
+
+    void WatchLabel(AINavmesh& angler, Notes& notes) {
+        const host::WorldText& label = *angler.GetComponentInChildren<host::WorldText>();
+        if (std::exchange(notes.labelAlpha, label.GetColor().a) >= label.GetColor().a) return;
+        // A remark is one word, and an exclamation a sentence.
+        if (label.GetText().find(' ') != std::string::npos) {
+            ++reactions;
+            lastReactor = angler;
+        } else {
+            ++remarks;
+            kindsThatCaught.insert(angler.type());
+            lastCatcher = angler;
+        }
+    }
+
+    std::map<int, Notes> _notes;
+};
+
+// Ten minutes on the pier: strolling, casting now and then, and watching the others.
+class HarbourWatch {
+public:
+    explicit HarbourWatch(Playtest& game)
+        : _game(game), _pilot(game), _angler(game), _manager(*host::Scene::Find<Game::AIManager>()),
+          _watch(_manager.GetObject().AddComponent<AnglerWatch>()) {}
+
+    void Play() {
+        constexpr double kSeconds = 600;
+        for (const double end = host::Time::Now() + kSeconds; host::Time::Now() < end;) {
+            _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
+            _pilot.Look(0);
+            _angler.CatchFish();
+            LookAround(60);
+            _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/Spawn"));
+            LookAround(20);
+        }
+        Judge();
+    }
+
+private:
+    void LookAround(double seconds) {
+        for (const double end = host::Time::Now() + seconds; host::Time::Now() < end; _game.Wait(0.25)) {
+            PictureOnce("remark", std::exchange(_watch.lastCatcher, nullptr));
+            PictureOnce("reaction", std::exchange(_watch.lastReactor, nullptr));
+            for (const Ref<AINavmesh>& other : std::vector(_manager.Anglers())) {
+                if (!other) continue;
+                const bool isParading = other->type() == AIType::SmartShowFish;
+                if (isParading || other->aiFishing()->Bobber().GetObject().IsActive()) {
+                    PictureOnce(std::string(host::EnumName(other->type())), other);
+                }
+            }
+        }
+    }
+
+    void PictureOnce(const std::string& name, Ref<AINavmesh> subject) {
+        if (!subject || host::AdCard::IsUp()) return;
+        const Vec3 position = subject->GetTransform().Position();
+        const float reach = subject->type() == AIType::Boat ? 70 : 25;
+        if (glm::distance(position, _pilot.Position()) > reach || !_pictured.insert(name).second) return;
+        _pilot.LookAt(position + (host::kRight + host::kForward) * 2.0f, 8);
+        _game.Shot(name);
+    }
+
+    void Judge() {
+        _game.report.Set("remarks", _watch.remarks);
+        _game.report.Set("reactions", _watch.reactions);
+        _game.report.Set("departures", _watch.departures);
+        Playtest::Expect(_watch.kindsSeen.size() == 4, "all four kinds of angler");
+        Playtest::Expect(_watch.kindsThatCaught == std::set{AIType::Normal, AIType::Smart, AIType::Boat},
+                         "catches by the three kinds that fish");
+        Playtest::Expect(_watch.reactions > 0, "a reaction to a big catch");
+        Playtest::Expect(_watch.departures > 0, "anglers to leave");
+        Playtest::Expect(_watch.longestStuck < 5, "nobody to get stuck");
+        Playtest::Expect(_watch.mostCastsOntoLand < 4, "nobody to keep casting onto land");
+    }
+
+    Playtest& _game;
+    Pilot _pilot;
+    Angler _angler;
+    Game::AIManager& _manager;
+    AnglerWatch& _watch;
+    std::set<std::string> _pictured;
+};
+
+const Scenario kAnglers("anglers", [](Playtest& game) { HarbourWatch(game).Play(); });
+
+}  // namespace
+}  // namespace playtest
