@@ -11,6 +11,7 @@ namespace playtest {
 namespace {
 
 using host::Vec3;
+using State = Game::Player::PlayerState;
 
 // Three battles with the rival of Coral Key: one forfeited, one won and one lost on points.
 class Contest {
@@ -38,7 +39,7 @@ private:
     void WalkToTheJetty() {
         _referee.ResetBattle();
         const Vec3 island = Pilot::PositionOf("/CoralKey");
-        for (const Vec3 turn : {Vec3(5, 0, 0), Vec3(1, 0, -21), Vec3(-22, 0, -39), Vec3(-33, 0, -42), Vec3(-55, 0, -42)}) {
+        for (const Vec3& turn : {Vec3(5, 0, 0), Vec3(1, 0, -21), Vec3(-22, 0, -39), Vec3(-33, 0, -42), Vec3(-55, 0, -42)}) {
             _pilot.GoTo(island + turn);
         }
         _pilot.LookAt(Spot(), 8);
@@ -66,16 +67,20 @@ private:
         _pilot.Look(-95, 8);
         while (_referee.PlayerScore() < 5) {
             Playtest::Expect(_referee.NpcScore() < 5, "to beat the rival");
-            _angler.CatchFish();
-            if (_referee.PlayerScore() == 3) _game.Shot("scores");
+            // Not CatchFish: the winning fish is put away at once, which it would take for a miss.
+            _angler.TakeRod();
+            _angler.Cast();
+            _angler.WaitForBite();
+            _angler.Reel();
+            _angler.WaitForOutcome();
+            if (_referee.PlayerScore() == 3 && _pilot.GetPlayer().state == State::HoldingFish) _game.Shot("scores");
         }
         Finish("win", _wins, 1);
     }
 
     void LoseOnPoints() {
         Start();
-        _pilot.GoTo(Spot() + Vec3(2, 0, -1));
-        _pilot.Look(-60, 8);
+        _pilot.Look(-80, 8);
         const auto& bobber = _referee.GetComponentInChildren<Game::AIFishingBattle>()->Bobber();
         _game.WaitUntil("the rival to cast", [&] { return bobber.GetObject().IsActive() && bobber.canfishing; });
         _game.Wait(1);

@@ -1,0 +1,227 @@
+#include "game/anglers/AI.h"
+#include "game/anglers/AIAvoidance.h"
+#include "game/anglers/AIFishingController.h"
+#include "game/anglers/AIManager.h"
+#include "game/anglers/AINavmesh.h"
+#include "game/anglers/AIWaypoint.h"
+#include "game/data/Events.h"
+#include "game/data/FactoryFish.h"
+#include "game/data/FishingZone.h"
+#include "game/fishing/FishingRodTarget.h"
+#include "game/player/Character.h"
+#include "game/player/CharacterAnimator.h"
+#include "game/world/Island.h"
+#include "game/world/WaypointMap.h"
+#include "host/input/Input.h"
+#include "host/ui/WorldText.h"
+#include "support/GameTest.h"
+
+using namespace host;
+using namespace Game;
+using State = AIAngler::State;
+
+namespace {
+
+class AnglersTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartGame();
+        manager = Scene::Find<AIManager>();
+    }
+
+    // Replaces the shipped manager, and with it every angler.
+    void Repopulate(int normal) {
+        manager->GetObject().DestroyNow();
+        manager = Spawn(fmt::format("{{template: templates/Anglers.yaml, components: {{AIManager: "
+                                    "{{numOfNormalAI: {}, numOfBoatAI: 0}}}}}}",
+                                    normal))
+                      .GetComponent<AIManager>();
+        RunFrames();
+    }
+
+    // One that the manager does not look after.
+    AINavmesh& Create(AIType type, const Transform& place) {
+        auto& angler = *Assets::Load<Template>("templates/people/Islander.yaml")
+                            ->Instantiate(place.Position(), place.Rotation())
+                            .GetComponent<AINavmesh>();
+        angler.Init(type, manager, Map().fishingPos);
+        return angler;
+    }
+
+    WaypointMap& Map() const { return *player->currentIsland->waypointMap; }
+    static WorldText& LabelOf(const AIAngler& angler) { return *angler.GetComponentInChildren<WorldText>(); }
+    static bool HoldsFish(const AIAngler& angler) {
+        return angler.character().animator->state == CharacterAnimator::kHoldingFish;
+    }
+
+    Ref<AIManager> manager;
+};
+
+TEST_F(AnglersTest, OnEveryIslandEverySpotCanBeWalkedToAndFished) {
+    Repopulate(0);
+    std::vector<std::pair<Ref<AINavmesh>, Ref<Transform>>> walkers;
+    std::set<const AINavmesh*> reachedWater;
+    for (const Ref<WaypointMap>& map : Scene::FindAll<WaypointMap>()) {
+        ASSERT_GE(map->fishingPos.size(), 12u);
+        for (size_t i = 0; i < map->fishingPos.size(); ++i) {
+            AINavmesh& angler = Create(AIType::Smart, *map->startPos[i % map->startPos.size()]);
+            angler.Chase(*map->fishingPos[i]);
+            angler.aiFishing()->Bobber().firstContact.Add(angler, [&](bool isInWater, auto) {
+                EXPECT_TRUE(isInWater) << angler.targetChase->GetObject().Path();
+                reachedWater.insert(&angler);
+            });
+            walkers.emplace_back(angler, map->fishingPos[i]);
+        }
+    }
+    EXPECT_TRUE(RunUntil([&] { return reachedWater.size() == walkers.size(); }, 90));
+    for (const auto& [angler, spot] : walkers) {
+        EXPECT_THAT(angler->GetTransform().Position(), IsNear(spot->Position(), 0.9f)) << spot->GetObject().Path();
+    }
+}
+
+TEST_F(AnglersTest, FirstAnglersLeaveTwoSpotsFreeAndNeedEnoughSpots) {
+    const int spots = static_cast<int>(Map().fishingPos.size());
+    Repopulate(spots);
+    EXPECT_EQ(manager->Count(AIType::Normal), spots - 2);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "Số lượng AI cần spawn"), 1);
+    Repopulate(spots + 1);
+    EXPECT_EQ(manager->Count(AIType::Normal), 0);
+}
+
+TEST_F(AnglersTest, WalkersComeAndGoOnlyWhileThePlayerWalks) {
+    Repopulate(8);
+    const auto before = manager->Anglers();
+    Teleport(At("/GullHarbour/Markers/Shard2").GetTransform().Position());
+    RunSeconds(2);
+    EXPECT_EQ(manager->Anglers(), before);
+
+    Input::KeyDown(Key::W);
+    RunFrames(6);
+    EXPECT_NE(manager->Anglers(), before);
+    for (const auto& angler : manager->Anglers()) {
+        const float distance = glm::distance(angler->GetTransform().Position(), PlayerPosition());
+        EXPECT_LE(distance, manager->distanceToDestroy + 1);
+        if (std::ranges::count(before, angler) == 0) {
+            EXPECT_GT(distance, manager->distanceToRespawn - 1);
+        }
+    }
+}
+
+TEST_F(AnglersTest, BoatsFloatOffTheIslandAndNoneComesAtSea) {
+    Teleport(At("/GullHarbour/Markers/PierEnd").GetTransform().Position());
+    ASSERT_TRUE(RunUntil([&] { return manager->Count(AIType::Boat) == 2; }));
+    for (const auto& angler : manager->Anglers()) {
+        if (angler->type() != AIType::Boat) continue;
+        EXPECT_GT(glm::length(angler->GetTransform().Position()), player->currentIsland->IslandRange());
+        EXPECT_NEAR(angler->GetTransform().Find("Boats")->Position().y, 0, 0.01f);
+    }
+    Teleport({160, -1.2f, -150});
+    RunSeconds(1);
+    EXPECT_EQ(manager->Count(AIType::Boat), 0);
+}
+
+TEST_F(AnglersTest, CastsBringAtMostOneSmartAnglerInThirtySecondsAndEachLeavesAgain) {
+    Repopulate(0);
+    for (int cast = 0; cast < 40; ++cast) Kivro::StaticBus<Event_Fishing_Start>::Post({false, nullptr});
+    ASSERT_TRUE(RunUntil([&] { return manager->Count(AIType::Smart) > 0; }, 80));
+    RunSeconds(29);
+    EXPECT_EQ(manager->Count(AIType::Smart), 1);
+    EXPECT_TRUE(RunUntil([&] { return manager->Count(AIType::Smart) == 2; }, 20));
+    EXPECT_TRUE(RunUntil([&] { return manager->Count(AIType::Smart) == 0; }, 170));
+    EXPECT_GE(CountLogged(LogLevel::Info, "tự động bị Destroy"), 2);
+}
+
+TEST_F(AnglersTest, OnlyALegendaryCatchOrBetterMakesTheNearestReact) {
+    Repopulate(6);
+    AINavmesh& catcher = *manager->Anglers().front();
+    const auto reactionsTo = [&](FishRarity rarity) {
+        catcher.FishingResultNotice(**std::ranges::find(FactoryFish::fishConfigs(), rarity, &FishData::rality));
+        return std::ranges::count_if(manager->Anglers(), [&](const auto& other) {
+            return other.Get() != &catcher && LabelOf(*other).GetColor().a > 0 && HoldsFish(*other);
+        });
+    };
+    EXPECT_EQ(reactionsTo(FishRarity::Epic), 0);
+    EXPECT_THAT(reactionsTo(FishRarity::Legendary), testing::AnyOf(2, 3));
+    EXPECT_FALSE(HoldsFish(catcher));
+}
+
+TEST_F(AnglersTest, WhoeverIsCastingOrWalkingOnlyExclaims) {
+    AINavmesh& casting = Create(AIType::Normal, *Map().fishingPos[0]);
+    ASSERT_TRUE(RunUntil([&] { return casting.CurrentState() == State::Fishing; }, 16));
+    AINavmesh& walking = Create(AIType::Smart, *Map().startPos[0]);
+    walking.Chase(*Map().fishingPos[1]);
+    for (AINavmesh* angler : {&casting, &walking}) {
+        angler->ReactionBigFishCatch();
+        EXPECT_EQ(LabelOf(*angler).GetColor().a, 1);
+        EXPECT_FALSE(HoldsFish(*angler));
+    }
+    EXPECT_TRUE(RunUntil([&] { return walking.CurrentState() == State::Idle; }, 30));
+}
+
+TEST_F(AnglersTest, AnEmptyRollEndsTheCastAndTheNextOneFollows) {
+    Repopulate(0);
+    manager->sea = std::make_shared<FishingZone>();
+    AINavmesh& angler = Create(AIType::Boat, At("/GullHarbour/SeaMarkers/Buoy").GetTransform());
+    angler.GetTransform().SetPosition({160, 0.3f, -150});
+    int casts = 0;
+    angler.aiFishing()->Bobber().firstContact.Add(angler, [&] { ++casts; });
+    EXPECT_TRUE(RunUntil([&] { return casts == 3; }, 45));
+    EXPECT_FALSE(angler.aiFishing()->Bobber().GetObject().IsActive());
+}
+
+TEST_F(AnglersTest, ShowOffWithNowhereToGoStandsWithItsFishUntilItLeaves) {
+    const Ref<AINavmesh> angler = Create(AIType::SmartShowFish, *Map().startPos[0]);
+    angler->RunAround(*player, 1);
+    RunSeconds(44);
+    EXPECT_GE(angler->curShowData()->rality, FishRarity::Epic);
+    EXPECT_TRUE(HoldsFish(*angler));
+    EXPECT_THAT(angler->GetTransform().Position(), IsNear(Map().startPos[0]->Position()));
+    RunSeconds(17);
+    EXPECT_FALSE(angler);
+}
+
+TEST_F(AnglersTest, MotorDrivenAnglerWalksToItsGoalAndFishesThere) {
+    AI& angler = *Spawn(R"(
+        template: templates/people/ComputerAngler.yaml
+        position: [14, 1.6, 5]
+        components:
+          AIAvoidance: {}
+          AI: {character: ., baseSkinParent: Skin, aiFishing: Tackle, fishingNotice: Tackle/Notice,
+               curTarget: /GullHarbour/Waypoints/Spot3}
+          RigidBody: {}
+          CharacterMotor: {}
+          Character: {controller: ., motor: ., rid: .}
+          CharacterControl: {Motor: ., MeshRoot: Model, SwimmingReferencePoint: Skin, DiveReferencePoint: Skin}
+        layer: Player
+        children: [{name: Skin}]
+        overrides:
+          Tackle:
+            components:
+              AIFishingController: {character: .., fishingRod: "../**/Rods", rodTarget: Bobber, line: Line}
+    )")
+                      .GetComponent<AI>();
+    EXPECT_EQ(angler.GetTransform().Find("Skin")->ChildCount(), 1);
+    EXPECT_TRUE(AIAvoidance::GetRaycastHit({0, 0.5f, 2}, {0, -0.5f, 2}, angler.GetTransform(),
+                                           LayerMask::Of(Layer::Named("Default"))));
+
+    const Vec3 goal{14, 1.5f, 22};
+    angler.Chase(goal);
+    ASSERT_TRUE(RunUntil([&] { return angler.CurrentState() == State::Idle; }));
+    RunSeconds(1);
+    EXPECT_THAT(angler.GetTransform().Position(), IsNear(goal, 1));
+
+    angler.Fishing();
+    EXPECT_THAT(angler.GetTransform().Forward(), IsNear(kRight, 0.01f));
+    EXPECT_TRUE(RunUntil([&] { return angler.CurrentState() == State::ShowFish; }, 200));
+}
+
+TEST_F(HostTest, WaypointIsARectangleInItsOwnSpace) {
+    auto& waypoint = *Spawn("{position: [5, 0, 0], rotation: [0, 90, 0], components: {AIWaypoint: {x: 6, z: 2}}}")
+                          .GetComponent<AIWaypoint>();
+    EXPECT_TRUE(waypoint.IsReached({5, 9, 2.9f}));
+    EXPECT_FALSE(waypoint.IsReached({6.1f, 0, 0}));
+    for (int draw = 0; draw < 20; ++draw) EXPECT_TRUE(waypoint.IsReached(waypoint.GetRandomPosition()));
+}
+
+}  // namespace
