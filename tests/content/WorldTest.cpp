@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/anglers/WaypointMap.h"
 #include "host/content/Assets.h"
 #include "host/physics/CharacterMotor.h"
 #include "host/scene/Template.h"
@@ -89,11 +90,11 @@ TEST_F(WorldTest, EveryPointOfTheSeaHasOneZoneWaterToSwimInAndAFloor) {
 TEST_F(WorldTest, ACastFromEveryFishingSpotLandsInItsIslandsWater) {
     const std::set<std::string> zones[] = {{"Harbour", "Lagoon"}, {"Reef"}, {"EmberShoals"}};
     for (size_t island = 0; island < std::size(kIslands); ++island) {
-        const Transform& spots = At(fmt::format("{}/FishingSpots", kIslands[island]));
-        EXPECT_GE(spots.ChildCount(), 12);
+        const auto& spots = At(fmt::format("{}/Waypoints", kIslands[island])).GetComponent<Game::WaypointMap>()->fishingPos;
+        EXPECT_GE(spots.size(), 12u);
         std::set<std::string> reached;
-        for (int index = 0; index < spots.ChildCount(); ++index) {
-            const Transform& spot = spots.Child(index);
+        for (const Ref<Transform>& place : spots) {
+            const Transform& spot = *place;
             EXPECT_EQ(NamesAt(spot.Position(), "Island").size(), 1u);
             reached.insert(Physics::Raycast(spot.Position() + spot.Forward() * 8.0f + kUp * 5.0f, -kUp, 10)
                                .value()

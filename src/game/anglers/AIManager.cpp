@@ -9,7 +9,7 @@
 #include "game/player/CharacterAnimator.h"
 #include "game/player/Player.h"
 #include "game/world/Island.h"
-#include "game/world/WaypointMap.h"
+#include "game/anglers/WaypointMap.h"
 #include "host/nav/PathAgent.h"
 #include "host/scene/Scene.h"
 #include "kivro/extensions/ExtensionsList.h"

@@ -53,7 +53,9 @@ void InteractiveGUI::Describe(host::Fields& field) {
 }
 
 void InteractiveGUI::OpenDialogue() {
-    if (isOpen) return;
+    // A player who cannot move is busy, with a cast for instance.
+    const auto player = host::Scene::Find<Player>();
+    if (isOpen || (player && player->control && !player->control->canMove)) return;
     SetOpen(true);
     dialogueView->GetObject().SetActive(true);
     dialogueView->SetLocalScale(Vec3(0));

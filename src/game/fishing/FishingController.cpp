@@ -27,7 +27,9 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerGUI.h"
+#include "game/screens/InventoryGUI.h"
 #include "game/screens/MainGUI.h"
+#include "kivro/view/View.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "game/world/GameMaster.h"
@@ -92,6 +94,12 @@ std::string_view EnterRecord(const CaughtFish& fish) {
     if (fish.weight <= best->second) return "";
     best->second = fish.weight;
     return "High score !!!";
+}
+
+// Whether a screen is open that would hide the reel. The bag closes itself at a cast.
+bool IsCoveredForGood() {
+    const Ref<Kivro::View> screen = Scene::Find<Kivro::View>();
+    return screen && !screen->IsClosed() && !screen->GetComponent<InventoryGUI>();
 }
 
 }  // namespace
@@ -194,6 +202,7 @@ void FishingController::EndAim() {
     if (!std::exchange(_isAiming, false)) return;
     // The button has gone from under the finger, because the ground has gone from under the player.
     if (!gui->castButton()->GetObject().IsActive()) return ReadyRod();
+    if (IsCoveredForGood()) return ReadyRod();
 
     player->characterCamera->ResetCamera();
     gui->ShowCastButton(false);

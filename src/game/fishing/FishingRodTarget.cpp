@@ -107,9 +107,11 @@ void FishingRodTarget::StopMovement() {
 }
 
 void FishingRodTarget::OnTriggerEnter(Collider& other) {
+    const bool isWater = other.GetObject().Tag() == "Water";
+    if (other.IsTrigger() && !isWater) return;  // Such as the reach of a parked boat: there is nothing to land on.
     if (std::exchange(canfishing, true)) return;
     rb->SetKinematic(true);
-    other.GetObject().Tag() == "Water" ? SettleOnWater(other.GetComponent<FishingArea>()) : SettleOnLand();
+    isWater ? SettleOnWater(other.GetComponent<FishingArea>()) : SettleOnLand();
 }
 
 void FishingRodTarget::OnCreate() {

@@ -55,7 +55,9 @@ bool UIShopRodItem::IsOwned() const {
 }
 
 void UIShopRodItem::ShowAdsWatched() const {
-    ShowAdsPrice(fmt::format("{}/{}", _data->cost - DataPlayer::AdsOwed(*_data), _data->cost));
+    const int owed = DataPlayer::AdsOwed(*_data);
+    const int needed = std::max(_data->cost, owed);  // The price may have dropped since the debt was saved.
+    ShowAdsPrice(fmt::format("{}/{}", needed - owed, needed));
 }
 
 void UIShopRodItem::CountAd() const {

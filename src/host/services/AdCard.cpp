@@ -29,6 +29,8 @@ void AdCard::Describe(Fields& field) {
 }
 
 void AdCard::OnEnable() {
+    // Only the splash may run on behind a card.
+    if (Scene::Active().buildIndex > 0) _holdsGame = true;
     if (s_cardsUp++ == 0) Input::SetCaptured(true);
     _heldTimeScale = Time::Scale();
     if (_holdsGame) Time::SetScale(0);

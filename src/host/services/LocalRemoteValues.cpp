@@ -16,6 +16,7 @@ std::filesystem::path KeptFile() {
 
 // A value that is not text stands for its JSON.
 RemoteValues::Map Parse(std::string_view json) {
+    if (json.size() > kLargestRemoteJson) throw Error("the remote values are too large");
     const Value object = ParseJson(json);
     if (!object.IsMap()) throw Error("the remote values are not a JSON object");
     RemoteValues::Map values;
@@ -49,7 +50,8 @@ Routine LocalRemoteValues::FetchAndActivate() {
     const std::string url = Config::Get("remoteConfigUrl");
     if (url.empty() || IsFresh()) co_return;
     const HttpResponse response = co_await Http::Get(url, _settings.fetchTimeout);
-    if (!response.IsSuccess()) throw Error("cannot fetch {}: {}", url, response.error);
+    // The address is left out: it may hold a key.
+    if (!response.IsSuccess()) throw Error("cannot fetch remoteConfigUrl: {}", response.error);
     _fetched = Parse(response.body);
     _fetchTime = Time::RealNow();
     Files::WriteAtomically(KeptFile(), response.body);

@@ -7,6 +7,9 @@
 
 namespace host {
 
+// In bytes: what a server may send and still be parsed within a frame.
+inline constexpr size_t kLargestRemoteJson = 64 << 10;
+
 // The parsers take outside input: anything malformed, or nested absurdly deep, raises an Error.
 Value ParseJson(std::string_view text);
 Value ParseCbor(std::string_view bytes);

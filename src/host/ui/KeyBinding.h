@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/content/Codecs.h"
 #include "host/input/Key.h"
 #include "host/scene/RunningList.h"
 #include "host/ui/UiComponent.h"
@@ -12,9 +13,14 @@ namespace host {
 // a drag. Of several elements with one key, the front one that a finger could operate gets it.
 class KeyBinding : public UiComponent {
 public:
-    void Describe(Fields& field) override { field("keys", keys); }
+    void Describe(Fields& field) override {
+        field("keys", keys);
+        field("standIn", standIn);
+    }
 
     std::vector<Key> keys;
+    // For an element that can be scrolled out of sight: the keys also work while a finger could operate this one.
+    Ref<RectTransform> standIn;
 
 protected:
     void OnEnable() override { RunningList<KeyBinding>::Get().Add(*this); }

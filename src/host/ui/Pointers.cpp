@@ -77,7 +77,8 @@ void Pointers::PressKey(Key key) {
     RunningList<KeyBinding>::Get().ForEach([&](const KeyBinding& binding) {
         if (std::ranges::count(binding.keys, key) == 0) return;
         Guarded(binding, [&] {
-            const std::optional<CanvasItem> item = Reach(binding.GetRectTransform());
+            std::optional<CanvasItem> item = Reach(binding.GetRectTransform());
+            if (!item && binding.standIn) item = Reach(*binding.standIn);
             if (!item || (front && item->depth < frontItem.depth)) return;
             front = &binding.GetRectTransform();
             frontItem = *item;

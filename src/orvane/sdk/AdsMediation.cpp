@@ -58,14 +58,14 @@ void AdsMediation::OnInitialised() {
 }
 
 void AdsMediation::SetUpInterstitial() {
-    _service.Notices(Interstitial).closed.Add(*this, [this] { CallOnce(_onInterstitialClosed); });
+    _service.Notices(Interstitial).closed.Add(*this, [this] { CallOnce(_eventInterstitialClosed); });
     KeepLoaded(Interstitial, _interstitialRetry);
 }
 
 void AdsMediation::SetUpRewarded() {
     host::AdNotices& notices = _service.Notices(Rewarded);
     notices.rewardEarned.Add(*this, [this] { _isRewarded = true; });
-    notices.closed.Add(*this, [this] { CallOnce(_onRewarded, _isRewarded); });
+    notices.closed.Add(*this, [this] { CallOnce(_eventRewarded, _isRewarded); });
     KeepLoaded(Rewarded, _rewardedRetry);
 }
 
@@ -79,7 +79,7 @@ void AdsMediation::SetUpBanner() {
 void AdsMediation::SetUpAppOpen() {
     host::AdNotices& notices = _service.Notices(AppOpen);
     notices.closed.Add(*this, [this] {
-        CallOnce(_onAppOpenClosed);
+        CallOnce(_eventAppOpenClosed);
         Load(AppOpen);
     });
     notices.loaded.Add(*this, [] {
@@ -118,12 +118,12 @@ bool AdsMediation::IsReady(AdFormat format) const {
 }
 
 void AdsMediation::ShowInterstitial(ClosedCallback onClosed) {
-    _onInterstitialClosed = std::move(onClosed);
+    _eventInterstitialClosed = std::move(onClosed);
     _service.Show(Interstitial, UnitOf(Interstitial));
 }
 
 void AdsMediation::ShowRewarded(RewardCallback onRewarded) {
-    _onRewarded = std::move(onRewarded);
+    _eventRewarded = std::move(onRewarded);
     _isRewarded = false;
     _service.Show(Rewarded, UnitOf(Rewarded));
 }
@@ -131,7 +131,7 @@ void AdsMediation::ShowRewarded(RewardCallback onRewarded) {
 void AdsMediation::ShowAppOpen(ClosedCallback onClosed) {
     if (!HasUnit(AppOpen)) return CallOnce(onClosed);
     if (!IsReady(AppOpen)) return Load(AppOpen);
-    _onAppOpenClosed = std::move(onClosed);
+    _eventAppOpenClosed = std::move(onClosed);
     _service.Show(AppOpen, UnitOf(AppOpen));
 }
 

@@ -53,9 +53,9 @@ private:
     bool _isRewarded = false;
 
     // Each is that of the latest show.
-    ClosedCallback _onInterstitialClosed;
-    RewardCallback _onRewarded;
-    ClosedCallback _onAppOpenClosed;
+    ClosedCallback _eventInterstitialClosed;
+    RewardCallback _eventRewarded;
+    ClosedCallback _eventAppOpenClosed;
 };
 
 }  // namespace Orvane

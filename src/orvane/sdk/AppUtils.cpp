@@ -27,8 +27,12 @@ int64_t AppUtils::SecondsSinceFirstOpen() {
 }
 
 int AppUtils::GetAppVersion() {
-    if (appVersion < 0) appVersion = ParseVersionCode(TIDELINE_VERSION, OrvaneSdk::abTestId).value_or(-1);
+    if (appVersion < 0) appVersion = ComputeVersionCode().value_or(-1);
     return appVersion < 0 ? 1 : appVersion;
+}
+
+std::optional<int> AppUtils::ComputeVersionCode() {
+    return ParseVersionCode(TIDELINE_VERSION, OrvaneSdk::abTestId);
 }
 
 std::optional<int> AppUtils::ParseVersionCode(std::string_view version, int abTestId) {

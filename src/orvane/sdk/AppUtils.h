@@ -16,6 +16,8 @@ public:
 
     // The code of this build's version, or 1 if that is malformed.
     static int GetAppVersion();
+    // Afresh, so that it does not fix the code before an A/B test has been chosen.
+    static std::optional<int> ComputeVersionCode();
     // "1.7" gives 7, or 7003 in the A/B test 3. A negative id is no test. Any other form is logged as an error.
     static std::optional<int> ParseVersionCode(std::string_view version, int abTestId);
 

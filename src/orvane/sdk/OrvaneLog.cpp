@@ -68,7 +68,7 @@ void OrvaneLog::OnCreate() {
     _clientId = LoadClientId();
     _baseUrl = OrvaneConfig::CONFIG().eventLogUrl;
     _appToken = OrvaneConfig::CONFIG().appToken;
-    _appVersion = AppUtils::GetAppVersion();
+    _appVersion = AppUtils::ComputeVersionCode().value_or(1);
     SessionStart();
 }
 
@@ -131,7 +131,7 @@ std::string OrvaneLog::PropertyReadUrl(const std::vector<std::string>& keys) con
 host::Task<std::optional<std::string>> OrvaneLog::Fetch(std::string url) {
     Trace(url);
     const host::HttpResponse response = co_await Http::Get(std::move(url));
-    if (!response.IsSuccess()) co_return std::nullopt;
+    if (!response.IsSuccess() || response.body.size() > host::kLargestRemoteJson) co_return std::nullopt;
     Trace(response.body);
     co_return response.body;
 }

@@ -39,6 +39,16 @@ public:
     // Only to an HTTP or HTTPS address, and never from the second to the first.
     static bool MayRedirect(std::string_view from, std::string_view to);
 
+    // One GET, outside the queue. `done` gets the reply, or nothing.
+    template <class Reply>
+    void Request(std::string url, std::function<void(std::optional<Reply>)> done) {
+        StartRoutine(Deliver<Reply>(std::move(url), std::move(done)));
+    }
+    template <class Reply>
+    void Request(std::string_view path, const KeyValues& parameters, std::function<void(std::optional<Reply>)> done) {
+        Request<Reply>(BuildUrl(_baseUrl, path, parameters), std::move(done));
+    }
+
     void SessionStart();
     void ProcessPending();
 
@@ -69,6 +79,12 @@ private:
             reply = co_await Request<GetPropertiesResponse<T>>(s_instance->PropertyReadUrl(keys));
         }
         if (done) done(reply);
+    }
+
+    template <class Reply>
+    static host::Routine Deliver(std::string url, std::function<void(std::optional<Reply>)> done) {
+        std::optional<Reply> reply = co_await Request<Reply>(std::move(url));
+        if (done) done(std::move(reply));
     }
 
     // Nothing if the transfer fails, or the body is not such a record.

@@ -11,7 +11,7 @@
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/world/Island.h"
-#include "game/world/WaypointMap.h"
+#include "game/anglers/WaypointMap.h"
 #include "host/input/Input.h"
 #include "host/ui/WorldText.h"
 #include "support/GameTest.h"

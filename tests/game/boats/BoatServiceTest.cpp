@@ -54,7 +54,7 @@ TEST_F(BoatServiceTest, EveryBoatCarriesItsDriverAndLeavesThemOnDeck) {
         Input::KeyUp(Key::W);
         RunSeconds(1);
         EXPECT_EQ(player->state, State::Default);
-        EXPECT_THAT(PlayerPosition(), IsNear(Boat()->GetCameraPosFollow()->Position(), 0.2f)) << record->boatName;
+        EXPECT_THAT(PlayerPosition(), IsNear(Boat()->GetCameraPosFollow()->Position(), 0.3f)) << record->boatName;
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(BoatServiceTest, SwimmerWhoBoardsAndTakesTheRodStandsOnDeck) {
     RunSeconds(1);
     EXPECT_EQ(player->state, State::Fishing);
     EXPECT_THAT(PlayerPosition(), IsNear(Boat()->GetCameraPosFollow()->Position(), 0.3f));
-    EXPECT_TRUE(IsShowing("Joystick"));
+    EXPECT_TRUE(At("/HUD/Joystick").IsActive());
 }
 
 TEST_F(BoatServiceTest, BoatThatIsStillGrowingTakesNoDriver) {

@@ -3,6 +3,7 @@
 #include "game/data/DataBoat.h"
 #include "game/data/DataPlayer.h"
 #include "host/input/Input.h"
+#include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
 
@@ -19,11 +20,14 @@ public:
     explicit Voyage(Playtest& game) : _game(game), _pilot(game), _player(_pilot.GetPlayer()) {}
 
     void Play() {
+        Buy();
+        Choose();
         Launch();
         Board();
         DriveTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy") + Vec3(0, 0, -12));
         _game.Shot("open-sea");
         Leave();
+        Fish();
         Board();
         RunIntoTheLockedIsland();
         Leave();
@@ -37,7 +41,38 @@ private:
     host::Ref<Game::BoatObjectManager> Boat() const { return _player.boatManager->CurrentBoat(); }
     Vec3 BoatPosition() const { return Boat()->GetTransform().Position(); }
 
+    void Tap(std::string_view name) {
+        _game.TapWhenReady(name);
+        _game.Wait(0.6);
+    }
+
+    void Buy() {
+        _pilot.WalkUpToKeeper("Boatyard");
+        Tap("Talk");
+        _game.Wait(1.5);
+        _game.PressKey(host::Key::E);
+        Tap("600 $");
+        _game.Shot("bought");
+        Playtest::Expect(Game::DataPlayer::cash() == 0, "the boat to be paid for");
+        Tap("Panel/Close");
+    }
+
+    void Choose() {
+        for (const char* step : {"Main/Bag", "Tabs/Boats", "Content/Boat", "Equip"}) Tap(step);
+        _game.Shot("chosen");
+        Tap("Panel/Close");
+        Playtest::Expect(Game::DataPlayer::currentBoatData() == "Rowboat", "the boat to be chosen");
+    }
+
+    void Fish() {
+        _game.SitThroughAd();
+        Angler(_game).CatchFish();
+        _game.Shot("catch-on-deck");
+        Playtest::Expect(glm::distance(_pilot.Position(), BoatPosition()) < 2, "the player to stay in the boat");
+    }
+
     void Launch() {
+        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/Square"));
         _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
         _game.Tap("Slots/Boat");
         _game.Wait(1);
@@ -126,11 +161,11 @@ private:
     std::map<int, std::string_view> _held;
 };
 
-void OwnABoat() {
-    Game::DataPlayer::currentBoatData() = "Rowboat";
+void SaveUpForABoat() {
+    Game::DataPlayer::AddCash(600);
 }
 
-const Scenario kBoat("boat", [](Playtest& game) { Voyage(game).Play(); }, {.prepare = OwnABoat});
+const Scenario kBoat("boat", [](Playtest& game) { Voyage(game).Play(); }, {.prepare = SaveUpForABoat});
 
 }  // namespace
 }  // namespace playtest

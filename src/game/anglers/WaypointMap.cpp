@@ -1,4 +1,4 @@
-#include "game/world/WaypointMap.h"
+#include "game/anglers/WaypointMap.h"
 
 #include "game/anglers/AIWaypoint.h"
 #include "host/scene/Scene.h"
