@@ -1,7 +1,6 @@
 #include "app/RegisteredTypes.h"
 
 #include "game/ads/SplashScene.h"
-#include "game/anglers/WaypointMap.h"
 #include "game/anglers/AI.h"
 #include "game/anglers/AIAvoidance.h"
 #include "game/anglers/AIBoat.h"
@@ -9,6 +8,7 @@
 #include "game/anglers/AIManager.h"
 #include "game/anglers/AINavmesh.h"
 #include "game/anglers/AIWaypoint.h"
+#include "game/anglers/WaypointMap.h"
 #include "game/battle/AIFishingBattle.h"
 #include "game/battle/FishingBattleControl.h"
 #include "game/battle/FishingBattleInitiationArea.h"

@@ -90,7 +90,8 @@ TEST_F(WorldTest, EveryPointOfTheSeaHasOneZoneWaterToSwimInAndAFloor) {
 TEST_F(WorldTest, ACastFromEveryFishingSpotLandsInItsIslandsWater) {
     const std::set<std::string> zones[] = {{"Harbour", "Lagoon"}, {"Reef"}, {"EmberShoals"}};
     for (size_t island = 0; island < std::size(kIslands); ++island) {
-        const auto& spots = At(fmt::format("{}/Waypoints", kIslands[island])).GetComponent<Game::WaypointMap>()->fishingPos;
+        const auto& spots =
+            At(fmt::format("{}/Waypoints", kIslands[island])).GetComponent<Game::WaypointMap>()->fishingPos;
         EXPECT_GE(spots.size(), 12u);
         std::set<std::string> reached;
         for (const Ref<Transform>& place : spots) {

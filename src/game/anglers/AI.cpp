@@ -56,7 +56,8 @@ bool AI::MoveTo(Vec3 destination) {
 void AI::JumpIfNecessery() {
     const CharacterMotor& motor = *_character->motor;
     _inputAI.jump = motor.Ground().isStable;
-    if (_inputAI.jump) _characterFoward->SetRotation(LookRotation(ProjectOnPlane(motor.Forward(), motor.Ground().normal)));
+    if (_inputAI.jump)
+        _characterFoward->SetRotation(LookRotation(ProjectOnPlane(motor.Forward(), motor.Ground().normal)));
 }
 
 void AI::Rotate() {
@@ -77,7 +78,8 @@ void AI::FishingResultNotice(const FishData& data) {
 
 void AI::OnCreate() {
     _avoidance = GetComponent<AIAvoidance>();
-    SceneObject& skin = Kivro::ExtensionsCollection::GetRandom(FactoryCharacterSkin::skins())->Instantiate(_baseSkinParent);
+    SceneObject& skin =
+        Kivro::ExtensionsCollection::GetRandom(FactoryCharacterSkin::skins())->Instantiate(_baseSkinParent);
     if (_character && !_character->animator) _character->animator = skin.GetComponent<CharacterAnimator>();
     InitStateMachine();
 }

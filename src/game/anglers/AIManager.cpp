@@ -3,13 +3,13 @@
 #include <ranges>
 
 #include "game/anglers/AINavmesh.h"
+#include "game/anglers/WaypointMap.h"
 #include "game/data/Events.h"
 #include "game/data/FishingZone.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/Player.h"
 #include "game/world/Island.h"
-#include "game/anglers/WaypointMap.h"
 #include "host/nav/PathAgent.h"
 #include "host/scene/Scene.h"
 #include "kivro/extensions/ExtensionsList.h"
@@ -47,9 +47,8 @@ Quat AnyHeading() {
 
 // Equal distances keep their order.
 void SortByDistance(auto& items, Vec3 from) {
-    std::ranges::stable_sort(items, {}, [from](const auto& item) {
-        return glm::distance(item->GetTransform().Position(), from);
-    });
+    std::ranges::stable_sort(items, {},
+                             [from](const auto& item) { return glm::distance(item->GetTransform().Position(), from); });
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ void AIWaypoint::Describe(host::Fields& field) {
 }
 
 host::Vec3 AIWaypoint::GetRandomPosition() const {
-    return GetTransform().TransformPoint({host::Random().Real(-0.5f, 0.5f) * _x, 0, host::Random().Real(-0.5f, 0.5f) * _z});
+    return GetTransform().TransformPoint(
+        {host::Random().Real(-0.5f, 0.5f) * _x, 0, host::Random().Real(-0.5f, 0.5f) * _z});
 }
 
 bool AIWaypoint::IsReached(host::Vec3 position) const {

@@ -29,7 +29,6 @@
 #include "game/player/PlayerGUI.h"
 #include "game/screens/InventoryGUI.h"
 #include "game/screens/MainGUI.h"
-#include "kivro/view/View.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "game/world/GameMaster.h"
@@ -39,6 +38,7 @@
 #include "host/tween/TransformTweens.h"
 #include "kivro/audio/AudioManager.h"
 #include "kivro/vibration/Vibration.h"
+#include "kivro/view/View.h"
 #include "kivro/view/ViewHelper.h"
 
 namespace Game {

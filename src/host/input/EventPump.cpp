@@ -18,7 +18,7 @@ void CatchQuitSignals() {
     action.sa_handler = [](int) { g_wasSignalled = 1; };
     sigaction(SIGHUP, &action, nullptr);  // A closing terminal may send it twice.
     std::signal(SIGPIPE, SIG_IGN);        // Losing the log's reader must not cost the saves.
-    action.sa_flags = SA_RESETHAND;  // A second signal ends even a game that hangs.
+    action.sa_flags = SA_RESETHAND;       // A second signal ends even a game that hangs.
     for (int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
 }
 

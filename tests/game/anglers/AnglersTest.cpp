@@ -4,6 +4,7 @@
 #include "game/anglers/AIManager.h"
 #include "game/anglers/AINavmesh.h"
 #include "game/anglers/AIWaypoint.h"
+#include "game/anglers/WaypointMap.h"
 #include "game/data/Events.h"
 #include "game/data/FactoryFish.h"
 #include "game/data/FishingZone.h"
@@ -11,7 +12,6 @@
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/world/Island.h"
-#include "game/anglers/WaypointMap.h"
 #include "host/input/Input.h"
 #include "host/ui/WorldText.h"
 #include "support/GameTest.h"
@@ -116,7 +116,8 @@ TEST_F(AnglersTest, BoatsFloatOffTheIslandAndNoneComesAtSea) {
         EXPECT_GT(glm::length(angler->GetTransform().Position()), player->currentIsland->IslandRange());
         EXPECT_NEAR(angler->GetTransform().Find("Boats")->Position().y, 0, 0.01f);
     }
-    Teleport({160, -1.2f, -150});
+    Teleport({0, -1.2f, -120});
+    Teleport({200, -1.2f, -200});
     RunSeconds(1);
     EXPECT_EQ(manager->Count(AIType::Boat), 0);
 }

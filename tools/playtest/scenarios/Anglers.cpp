@@ -93,7 +93,10 @@ private:
 class HarbourWatch {
 public:
     explicit HarbourWatch(Playtest& game)
-        : _game(game), _pilot(game), _angler(game), _manager(*host::Scene::Find<Game::AIManager>()),
+        : _game(game),
+          _pilot(game),
+          _angler(game),
+          _manager(*host::Scene::Find<Game::AIManager>()),
           _watch(_manager.GetObject().AddComponent<AnglerWatch>()) {}
 
     void Play() {

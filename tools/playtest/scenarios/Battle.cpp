@@ -18,7 +18,9 @@ class Contest {
 public:
     // Sets the battle up as a mission does.
     explicit Contest(Playtest& game)
-        : _game(game), _pilot(game), _angler(game),
+        : _game(game),
+          _pilot(game),
+          _angler(game),
           _referee(*host::Assets::Load<host::Template>("templates/battle/Battle.yaml")
                         ->Instantiate()
                         .GetComponent<Game::FishingBattleControl>()) {
@@ -39,7 +41,8 @@ private:
     void WalkToTheJetty() {
         _referee.ResetBattle();
         const Vec3 island = Pilot::PositionOf("/CoralKey");
-        for (const Vec3& turn : {Vec3(5, 0, 0), Vec3(1, 0, -21), Vec3(-22, 0, -39), Vec3(-33, 0, -42), Vec3(-55, 0, -42)}) {
+        for (const Vec3& turn :
+             {Vec3(5, 0, 0), Vec3(1, 0, -21), Vec3(-22, 0, -39), Vec3(-33, 0, -42), Vec3(-55, 0, -42)}) {
             _pilot.GoTo(island + turn);
         }
         _pilot.LookAt(Spot(), 8);

@@ -162,7 +162,7 @@ private:
 };
 
 void SaveUpForABoat() {
-    Game::DataPlayer::AddCash(600);
+    Game::DataPlayer::CashUpdate(600);
 }
 
 const Scenario kBoat("boat", [](Playtest& game) { Voyage(game).Play(); }, {.prepare = SaveUpForABoat});
