@@ -70,10 +70,11 @@ void VibrationAndroid::Vibrate(const std::vector<int64_t>& pattern, std::vector<
                                bool cancel) {
     Init();
     if (!HasVibrator()) return;
+    const bool keepsAmplitudes = !amplitudes.empty() && amplitudes.size() == pattern.size() && HasAmplitudeControl();
     if (cancel) Cancel();
     if (!_isSupportVibrationEffect()) {
         _vibrator->Call("vibrate", {pattern, repeat});
-    } else if (amplitudes.empty() || amplitudes.size() != pattern.size() || !HasAmplitudeControl()) {
+    } else if (!keepsAmplitudes) {
         PlayEffect("createWaveform", {pattern, repeat});
     } else {
         for (int32_t& amplitude : amplitudes) amplitude = std::clamp(amplitude, 0, kHeavyAmplitude);
