@@ -31,11 +31,11 @@ protected:
     }
 
     // Replaces the shipped manager, and with it every angler.
-    void Repopulate(int normal) {
+    void Repopulate(int normal, int boats = 0) {
         manager->GetObject().DestroyNow();
         manager = Spawn(fmt::format("{{template: templates/Anglers.yaml, components: {{AIManager: "
-                                    "{{numOfNormalAI: {}, numOfBoatAI: 0}}}}}}",
-                                    normal))
+                                    "{{numOfNormalAI: {}, numOfBoatAI: {}}}}}}}",
+                                    normal, boats))
                       .GetComponent<AIManager>();
         RunFrames();
     }
@@ -120,6 +120,36 @@ TEST_F(AnglersTest, BoatsFloatOffTheIslandAndNoneComesAtSea) {
     Teleport({200, -1.2f, -200});
     RunSeconds(1);
     EXPECT_EQ(manager->Count(AIType::Boat), 0);
+}
+
+TEST_F(AnglersTest, BoatAnglersFaceTheSeaAndCastIntoIt) {
+    Teleport(At("/GullHarbour/Markers/PierEnd").GetTransform().Position());
+    Repopulate(0, 16);
+    std::map<const AINavmesh*, int> casts;
+    for (const auto& angler : manager->Anglers()) {
+        angler->aiFishing()->Bobber().firstContact.Add(*angler, [&, who = angler.Get()](bool isInWater, auto) {
+            const Vec3 place = who->GetTransform().Position();
+            EXPECT_TRUE(isInWater) << place.x << ", " << place.z;
+            ++casts[who];
+        });
+    }
+    ASSERT_EQ(manager->Count(AIType::Boat), 16);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return casts.size() == 16 &&
+                   std::ranges::all_of(casts, [](const auto& entry) { return entry.second >= 2; });
+        },
+        60));
+}
+
+TEST_F(AnglersTest, NobodyWalksUpToAPlayerWhoHasLeftTheIsland) {
+    Repopulate(0);
+    Kivro::StaticBus<Event_Fishing_Start>::Post({true, nullptr});
+    // Just off the island, and still within reach of the place where anglers arrive from.
+    Teleport({-36, -1.2f, 105});
+    ASSERT_FALSE(player->currentIsland);
+    RunSeconds(81);
+    EXPECT_EQ(manager->Count(AIType::Smart) + manager->Count(AIType::SmartShowFish), 0);
 }
 
 TEST_F(AnglersTest, CastsBringAtMostOneSmartAnglerInThirtySecondsAndEachLeavesAgain) {
