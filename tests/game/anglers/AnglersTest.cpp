@@ -8,11 +8,13 @@
 #include "game/data/Events.h"
 #include "game/data/FactoryFish.h"
 #include "game/data/FishingZone.h"
+#include "game/fishing/FishingLine.h"
 #include "game/fishing/FishingRodTarget.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/world/Island.h"
 #include "host/input/Input.h"
+#include "host/render/LineRenderer.h"
 #include "host/ui/WorldText.h"
 #include "support/GameTest.h"
 
@@ -245,6 +247,24 @@ TEST_F(AnglersTest, MotorDrivenAnglerWalksToItsGoalAndFishesThere) {
     angler.Fishing();
     EXPECT_THAT(angler.GetTransform().Forward(), IsNear(kRight, 0.01f));
     EXPECT_TRUE(RunUntil([&] { return angler.CurrentState() == State::ShowFish; }, 200));
+}
+
+TEST_F(AnglersTest, ALineRunsFromTheRodTipToTheBobberFromTheFrameItIsShown) {
+    AINavmesh& angler = Create(AIType::Normal, *Map().fishingPos[0]);
+    const FishingLine& line = *angler.GetComponentInChildren<FishingLine>(Include::Inactive);
+    const LineRenderer& renderer = *line.GetComponent<LineRenderer>();
+    int throws = 0;
+    int drawnThrows = 0;
+    for (bool wasShown = false; throws < 3; wasShown = line.GetObject().IsActive()) {
+        ASSERT_TRUE(RunUntil([&] { return line.GetObject().IsActive() != wasShown; }, 30));
+        if (wasShown) continue;
+        ++throws;
+        if (!renderer.IsEnabled()) continue;  // It shows from the next frame.
+        ++drawnThrows;
+        EXPECT_THAT(renderer.points.front(), IsNear(line.rodLowestPoint->Position(), 0.01f)) << "throw " << throws;
+        EXPECT_THAT(renderer.points.back(), IsNear(line.endPoint->Position(), 0.01f)) << "throw " << throws;
+    }
+    EXPECT_GE(drawnThrows, 2);
 }
 
 TEST_F(HostTest, WaypointIsARectangleInItsOwnSpace) {
