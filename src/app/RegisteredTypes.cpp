@@ -161,8 +161,22 @@
 #include "kivro/view/ViewTransitionTransformMove.h"
 #include "kivro/view/ViewTransitionTransformRotate.h"
 #include "kivro/view/ViewTransitionTransformScale.h"
+#include "orvane/common/BtnOnOffSound.h"
+#include "orvane/common/BtnSound.h"
+#include "orvane/common/BtnVibration.h"
+#include "orvane/common/PoolManager.h"
+#include "orvane/common/SceneManager.h"
+#include "orvane/common/ShakeDetector.h"
+#include "orvane/common/Sound.h"
+#include "orvane/common/SoundManager.h"
+#include "orvane/common/TextCountDown.h"
 #include "orvane/sdk/OrvaneSdkLog.h"
+#include "orvane/sdk/SceneManager.h"
 #include "orvane/sdk/TestScene.h"
+#include "orvane/socket/AnalyticsLogger.h"
+#include "orvane/socket/AttributionLogger.h"
+#include "orvane/socket/OrvaneLogger.h"
+#include "orvane/socket/ServerLogger.h"
 
 namespace app {
 namespace {
@@ -171,6 +185,15 @@ using host::Types;
 
 void RegisterStartUp() {
     Types::Register<Game::SplashScene, Orvane::OrvaneSdkLog, OrvaneTest::TestScene>();
+}
+
+// The SDK's loggers and the general client library, which the game does not place but a scene may.
+void RegisterClientLibrary() {
+    using namespace OrvaneCommon;
+    Types::Register<Orvane::ServerLogger, Orvane::OrvaneLogger, Orvane::AnalyticsLogger, Orvane::AttributionLogger>();
+    Types::RegisterAs<Orvane::SceneManager>("Orvane.SceneManager");
+    Types::Register<PoolManager, SoundManager, Sound, BtnOnOffSound, BtnSound, BtnVibration, SceneManager,
+                    TextCountDown, ShakeDetector>();
 }
 
 void RegisterFramework() {
@@ -292,6 +315,7 @@ void RegisterTutorial() {
 
 void RegisterTypes() {
     RegisterStartUp();
+    RegisterClientLibrary();
     RegisterFramework();
     RegisterData();
     RegisterWorld();
