@@ -62,8 +62,9 @@ SocketManager::SocketManager(std::string address, Options options)
     : _address(std::move(address)), _options(std::move(options)) {}
 
 SocketManager::~SocketManager() {
-    // Nobody is told of a loss that comes with the end of the manager.
+    // Nobody is told of a loss that comes with the end of the manager, and no goodbye can outlive it.
     _isConnected = false;
+    _sessionId.clear();
     Close();
 }
 
