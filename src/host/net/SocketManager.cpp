@@ -33,6 +33,9 @@ constexpr char kSocketConnectError = '4';
 constexpr std::string_view kConnectPacket = "40";
 constexpr std::string_view kDisconnectPacket = "41";
 
+// What waits for a connection beyond this many events goes, the oldest first, so a long outage cannot eat memory.
+constexpr size_t kMostWaiting = 256;
+
 constexpr std::string_view kTextType = "text/plain; charset=UTF-8";
 // What a long poll may take beyond the server's promise to ping.
 constexpr std::chrono::milliseconds kPollGrace = std::chrono::seconds(5);
@@ -95,9 +98,14 @@ void SocketManager::Emit(std::string_view event, const Value& argument) {
     std::string text = fmt::format("{}{}{}", kEngineMessage, kSocketEvent, WriteJson(packet));
     if (_isConnected) {
         _outbox.push_back(std::move(text));
-    } else {
-        _waiting.push_back(std::move(text));
+        return;
     }
+    if (_waiting.size() == kMostWaiting) {
+        if (!_hasDropped) Log::Warning("Socket {}: too many events wait for a connection; the oldest go", _address);
+        _hasDropped = true;
+        _waiting.pop_front();
+    }
+    _waiting.push_back(std::move(text));
 }
 
 Routine SocketManager::Run() {
@@ -254,6 +262,7 @@ void SocketManager::Connected(std::string_view data) {
         return Report(fmt::format("the connection cannot be read: {}", error.what()));
     }
     _isConnected = true;
+    _hasDropped = false;
     for (std::string& packet : _waiting) _outbox.push_back(std::move(packet));
     _waiting.clear();
     const bool isReconnection = std::exchange(_hasConnected, true);

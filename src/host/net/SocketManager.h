@@ -48,7 +48,8 @@ public:
     // The server's id of the connected socket; empty when not connected.
     const std::string& SocketId() const { return _socketId; }
 
-    // Sends an event with one argument. What is sent while the socket is not connected waits until it is.
+    // Sends an event with one argument. What is sent while the socket is not connected waits until it is, up to a
+    // limit.
     void Emit(std::string_view event, const Value& argument);
     // The event's arguments, as a list.
     Event<const Value&>& On(const std::string& event) { return _events[event]; }
@@ -93,6 +94,7 @@ private:
     bool _isConnected = false;
     bool _hasConnected = false;
     bool _isLost = false;
+    bool _hasDropped = false;
     std::string _socketId;
     std::string _sessionId;
     // Numbers each request, so that no cache between here and the server answers one.

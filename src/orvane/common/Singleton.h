@@ -32,7 +32,8 @@ protected:
     void OnDestroy() override { applicationIsQuitting = true; }
 
     static inline host::Ref<T> instance;
-    static inline std::mutex lock;
+    // Recursive, as the instance's own creation may ask for it.
+    static inline std::recursive_mutex lock;
     static inline bool applicationIsQuitting = false;
 };
 

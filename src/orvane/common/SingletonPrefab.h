@@ -37,7 +37,8 @@ public:
 
 protected:
     static inline host::Ref<T> _instance;
-    static inline std::mutex _lock;
+    // Recursive, as the instance's own creation may ask for it.
+    static inline std::recursive_mutex _lock;
 
 private:
     static constexpr std::string_view kPopupCanvas = "PopupCanvas";

@@ -78,6 +78,7 @@ void SocketConnection::UnRegister(const host::Object& obj) {
 
 CallbackInfo SocketConnection::AddCallback(const host::Object& obj, ConnectionEvents eventType,
                                            std::function<void(ConnectionEvents)> callback) {
+    if (!socketManager) return {};
     auto call = [eventType, callback = std::move(callback)] { callback(eventType); };
     if (eventType == ConnectionEvents::Error) return {{}, eventType, socketManager->onError.Add(obj, std::move(call))};
     return {{}, eventType, EventOf(eventType).Add(obj, std::move(call))};

@@ -57,9 +57,11 @@ public:
     void UnRegister(const host::Object& obj);
 
     // The callback gets the event's first argument read as a `Record`. One that cannot be read is logged instead.
+    // Without a manager these add nothing.
     template <class Record>
     CallbackInfo AddCallback(const host::Object& obj, std::string_view eventName,
                              std::function<void(const Record&)> callback) {
+        if (!socketManager) return {};
         auto deliver = [name = std::string(eventName), callback = std::move(callback)](const host::Value& arguments) {
             Record record;
             if (Read(arguments, name, record)) callback(record);
