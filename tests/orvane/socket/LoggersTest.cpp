@@ -31,8 +31,8 @@ TEST_F(LoggersTest, FanOutReachesEachLoggerInItsOwnTerms) {
     OrvaneLogger& logger = *OrvaneLogger::Instance();
     EXPECT_EQ(logger.LoggerCount(), 2u);
 
-    logger.Log("fish_done", {std::string("fish"), std::string("eel"), std::string("weight"), 2.5,
-                             std::string("count"), int64_t{3}, std::string("rare"), true});
+    logger.Log("fish_done", {std::string("fish"), std::string("eel"), std::string("weight"), 2.5, std::string("count"),
+                             int64_t{3}, std::string("rare"), true});
     logger.Log("fish_fail", {std::string("fish")});
     logger.LogAdRevenue("local", 0.5, "USD", {std::string("unit"), std::string("banner")});
     EXPECT_EQ(CountLogged(LogLevel::Info, R"(OrvaneLogger: eventName=fish_done, params=["fish","eel","weight",2.5)"),

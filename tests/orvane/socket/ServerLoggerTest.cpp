@@ -76,7 +76,7 @@ TEST_F(ServerLoggerTest, OpensASessionAndKeepsTheToken) {
     EXPECT_NE(init.At("advertId").AsText(), "");
     EXPECT_NE(init.At("timeZone").AsText(), "");
     EXPECT_THAT(FromValue<std::vector<std::string>>(init.At("properties")), ElementsAre("level"));
-    EXPECT_EQ(server->Records("connect")[0].At("query").AsText().find("game=tide") != std::string::npos, true);
+    EXPECT_THAT(server->Records("connect")[0].At("query").AsText(), HasSubstr("game=tide"));
 
     // The token and the player are kept encrypted, and the token stays out of the log.
     EXPECT_EQ(RemotePref::Instance().AccessToken, "token-1");
