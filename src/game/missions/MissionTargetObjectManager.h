@@ -9,6 +9,7 @@ class Template;
 
 namespace Game {
 
+class LightHouseObject;
 class MainGUI;
 class MissionArrowGUI;
 class MissionAttachTargetObject;
@@ -31,6 +32,10 @@ public:
     void TargetItemCollectionObject(host::Transform& target, TypeArrowGUI kind) { TargetObjectArrow(target, kind); }
     void CancelTargetIcon(TransformRef target);
 
+    // The scripted things that dialogues and rewards reach. Each enters itself at its first frame.
+    void SetLightHouseObject(LightHouseObject& lightHouse);
+    host::Ref<LightHouseObject> lightHouseObject() const { return _lightHouseObject; }
+
 private:
     // Before the tags, which enter themselves as they are created.
     int ExecutionOrder() const override { return -10; }
@@ -41,6 +46,7 @@ private:
 
     std::map<std::string, host::Ref<MissionAttachTargetObject>, std::less<>> _listTargetObject;
     host::Ref<MissionArrowGUI> _missionArrowGUITemp;
+    host::Ref<LightHouseObject> _lightHouseObject;
 };
 
 }  // namespace Game
