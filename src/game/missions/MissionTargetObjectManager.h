@@ -12,6 +12,7 @@ namespace Game {
 class MainGUI;
 class MissionArrowGUI;
 class MissionAttachTargetObject;
+class Mission_1_15_CutsceneShark;
 
 // Knows the scene's mission targets by id, and puts indicators on things.
 class MissionTargetObjectManager : public host::SceneSingleton<MissionTargetObjectManager> {
@@ -31,6 +32,10 @@ public:
     void TargetItemCollectionObject(host::Transform& target, TypeArrowGUI kind) { TargetObjectArrow(target, kind); }
     void CancelTargetIcon(TransformRef target);
 
+    // The shark's leap, which enters itself here.
+    void SetMissionShark(host::Ref<Mission_1_15_CutsceneShark> shark) { _missionShark = shark; }
+    host::Ref<Mission_1_15_CutsceneShark> MissionShark() const { return _missionShark; }
+
 private:
     // Before the tags, which enter themselves as they are created.
     int ExecutionOrder() const override { return -10; }
@@ -41,6 +46,7 @@ private:
 
     std::map<std::string, host::Ref<MissionAttachTargetObject>, std::less<>> _listTargetObject;
     host::Ref<MissionArrowGUI> _missionArrowGUITemp;
+    host::Ref<Mission_1_15_CutsceneShark> _missionShark;
 };
 
 }  // namespace Game
