@@ -1,6 +1,5 @@
 #include "game/missions/MissionTargetObjectManager.h"
 
-#include "game/missions/LightHouseObject.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
 #include "game/screens/MainGUI.h"
@@ -35,10 +34,6 @@ void MissionTargetObjectManager::TargetObjectArrow(host::Transform& target, Type
 
 void MissionTargetObjectManager::CancelTargetIcon(TransformRef target) {
     if (_missionArrowGUITemp) _missionArrowGUITemp->RemovePlayerFollowObject(target);
-}
-
-void MissionTargetObjectManager::SetLightHouseObject(LightHouseObject& lightHouse) {
-    _lightHouseObject = lightHouse;
 }
 
 void MissionTargetObjectManager::OnCreate() {

@@ -13,6 +13,7 @@ class LightHouseObject;
 class MainGUI;
 class MissionArrowGUI;
 class MissionAttachTargetObject;
+class Mission_1_15_CutsceneShark;
 
 // Knows the scene's mission targets by id, and puts indicators on things.
 class MissionTargetObjectManager : public host::SceneSingleton<MissionTargetObjectManager> {
@@ -33,8 +34,10 @@ public:
     void CancelTargetIcon(TransformRef target);
 
     // The scripted things that dialogues and rewards reach. Each enters itself at its first frame.
-    void SetLightHouseObject(LightHouseObject& lightHouse);
-    host::Ref<LightHouseObject> lightHouseObject() const { return _lightHouseObject; }
+    void SetLightHouseObject(host::Ref<LightHouseObject> lightHouse) { _lightHouseObject = lightHouse; }
+    host::Ref<LightHouseObject> LightHouse() const { return _lightHouseObject; }
+    void SetMissionShark(host::Ref<Mission_1_15_CutsceneShark> shark) { _missionShark = shark; }
+    host::Ref<Mission_1_15_CutsceneShark> MissionShark() const { return _missionShark; }
 
 private:
     // Before the tags, which enter themselves as they are created.
@@ -47,6 +50,7 @@ private:
     std::map<std::string, host::Ref<MissionAttachTargetObject>, std::less<>> _listTargetObject;
     host::Ref<MissionArrowGUI> _missionArrowGUITemp;
     host::Ref<LightHouseObject> _lightHouseObject;
+    host::Ref<Mission_1_15_CutsceneShark> _missionShark;
 };
 
 }  // namespace Game
