@@ -1,6 +1,7 @@
 #include "game/dialog/AnswerPanel.h"
 
 #include "host/core/Log.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Template.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
