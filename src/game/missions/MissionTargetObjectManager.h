@@ -9,9 +9,11 @@ class Template;
 
 namespace Game {
 
+class LightHouseObject;
 class MainGUI;
 class MissionArrowGUI;
 class MissionAttachTargetObject;
+class ZoneLockMap;
 class Mission_1_15_CutsceneShark;
 
 // Knows the scene's mission targets by id, and puts indicators on things.
@@ -32,9 +34,14 @@ public:
     void TargetItemCollectionObject(host::Transform& target, TypeArrowGUI kind) { TargetObjectArrow(target, kind); }
     void CancelTargetIcon(TransformRef target);
 
-    // The shark's leap, which enters itself here.
+    // The scripted things that dialogues and rewards reach. Each enters itself at its first frame.
+    void SetLightHouseObject(host::Ref<LightHouseObject> lightHouse) { _lightHouseObject = lightHouse; }
+    host::Ref<LightHouseObject> LightHouse() const { return _lightHouseObject; }
     void SetMissionShark(host::Ref<Mission_1_15_CutsceneShark> shark) { _missionShark = shark; }
     host::Ref<Mission_1_15_CutsceneShark> MissionShark() const { return _missionShark; }
+    // The island gate, while it is closed.
+    void SetZoneLockMap(host::Ref<ZoneLockMap> zoneLockMap) { _zoneLockMap = zoneLockMap; }
+    host::Ref<ZoneLockMap> ZoneLock() const { return _zoneLockMap; }
 
 private:
     // Before the tags, which enter themselves as they are created.
@@ -46,7 +53,9 @@ private:
 
     std::map<std::string, host::Ref<MissionAttachTargetObject>, std::less<>> _listTargetObject;
     host::Ref<MissionArrowGUI> _missionArrowGUITemp;
+    host::Ref<LightHouseObject> _lightHouseObject;
     host::Ref<Mission_1_15_CutsceneShark> _missionShark;
+    host::Ref<ZoneLockMap> _zoneLockMap;
 };
 
 }  // namespace Game
