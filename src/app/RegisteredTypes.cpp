@@ -43,12 +43,17 @@
 #include "game/fishing/FishingRodTarget.h"
 #include "game/fishing/FishingStreak.h"
 #include "game/fishing/RodAnimator.h"
+#include "game/missions/CollectionMinigameMission.h"
+#include "game/missions/ItemCollectionMinigame.h"
 #include "game/missions/LightHouseObject.h"
+#include "game/missions/LocalTargetMission.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
 #include "game/missions/MissionList.h"
 #include "game/missions/MissionTargetIcon.h"
 #include "game/missions/MissionTargetObjectManager.h"
+#include "game/missions/Mission_1_15_CutsceneShark.h"
+#include "game/missions/Mission_Cheat.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/CharacterCamera.h"
@@ -85,6 +90,10 @@
 #include "game/screens/Settings.h"
 #include "game/screens/SettingsToggle.h"
 #include "game/screens/ShopGUI.h"
+#include "game/screens/ProgressionManager.h"
+#include "game/screens/RewardClaimEffect.h"
+#include "game/screens/RewardClaimGUI.h"
+#include "game/screens/RewardClaimInfor.h"
 #include "game/screens/SystemGUI.h"
 #include "game/screens/TabBar.h"
 #include "game/screens/TabInventoryItem.h"
@@ -97,7 +106,9 @@
 #include "game/screens/UIShopBait.h"
 #include "game/screens/UIShopBoat.h"
 #include "game/screens/UIShopRod.h"
+#include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/IDButtonManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/ObjectIDAttachButton.h"
 #include "game/world/AnimationController.h"
 #include "game/world/BGMStarter.h"
@@ -298,7 +309,10 @@ void RegisterBoats() {
 
 void RegisterTutorial() {
     using namespace Game;
-    Types::Register<IDButtonManager, ObjectIDAttachButton>();
+    Types::Register<IDButtonManager, ObjectIDAttachButton, TutorialManager, HandTutorial>();
+    Types::Register<ProgressionManager, RewardClaimEffect, RewardClaimGUI, RewardClaimInfor>();
+    Types::Register<CollectionMinigameMission, ItemCollectionMinigame, LocalTargetMission, Mission_1_15_CutsceneShark,
+                    Mission_Cheat>();
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ private:
     void OnDisable() override { RemoveIndicator(); }
 
     void InitListItem();
-    void UpdateAmountCollection();
+    void PointAtNextItem();
+    void UpdateAmountCollection(size_t index);
     void RemoveIndicator();
 
     std::vector<host::Ref<ItemCollectionMinigame>> _listItem;
@@ -34,6 +35,7 @@ private:
     Action _updateCollect;
     int _amountItemTarget = 0;
     int _amountItemCurrent = 0;
+    std::vector<bool> _collected;
     // The item that carries the indicator, or −1.
     int _indexTarget = -1;
 };

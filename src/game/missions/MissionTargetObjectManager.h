@@ -13,6 +13,7 @@ class LightHouseObject;
 class MainGUI;
 class MissionArrowGUI;
 class MissionAttachTargetObject;
+class ZoneLockMap;
 class Mission_1_15_CutsceneShark;
 
 // Knows the scene's mission targets by id, and puts indicators on things.
@@ -38,6 +39,9 @@ public:
     host::Ref<LightHouseObject> LightHouse() const { return _lightHouseObject; }
     void SetMissionShark(host::Ref<Mission_1_15_CutsceneShark> shark) { _missionShark = shark; }
     host::Ref<Mission_1_15_CutsceneShark> MissionShark() const { return _missionShark; }
+    // The island gate, while it is closed.
+    void SetZoneLockMap(host::Ref<ZoneLockMap> zoneLockMap) { _zoneLockMap = zoneLockMap; }
+    host::Ref<ZoneLockMap> ZoneLock() const { return _zoneLockMap; }
 
 private:
     // Before the tags, which enter themselves as they are created.
@@ -51,6 +55,7 @@ private:
     host::Ref<MissionArrowGUI> _missionArrowGUITemp;
     host::Ref<LightHouseObject> _lightHouseObject;
     host::Ref<Mission_1_15_CutsceneShark> _missionShark;
+    host::Ref<ZoneLockMap> _zoneLockMap;
 };
 
 }  // namespace Game

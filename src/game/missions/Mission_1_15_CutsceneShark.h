@@ -37,6 +37,7 @@ private:
     void Begin();
     void FollowLeap();
     void Finish();
+    void ShowControls(bool show) const;
     host::Routine RotateShark();
 
     std::shared_ptr<FishData> _fishDataShark;
@@ -49,6 +50,10 @@ private:
     float _hightJump = 10;
     float _durationFollowCam = 6;
     float _distanceCheckShowEffect = 5;
+    // Turns the species' model to face along the holder's forward axis.
+    host::Vec3 _modelAngles{0, 180, 0};
+    // The camera's angles at its fixed point.
+    host::Vec3 _cameraAngles{0, 180, 0};
     // What the player says at the end.
     host::Phrase _toast{"There it is! That shark's mine!"};
 

@@ -22,6 +22,8 @@ public:
     void InitProgressionStart();
 
 private:
+    // After the HUD has set up its slots.
+    int ExecutionOrder() const override { return 10; }
     void OnFirstFrame() override { InitProgressionStart(); }
 
     bool _useProgressionRodFunction = true;

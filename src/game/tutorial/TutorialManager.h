@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "host/core/Event.h"
@@ -58,15 +59,17 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void UpdateRatios();
+
     void ShowStep(const TutorialStep& step);
     host::Routine WaitOneFrameAndDispatch();
     host::Routine WaitForTarget(std::string id);
-    void SetUpStep(host::RectTransform& target);
-    void TargetZone(host::RectTransform& target, TutorialLockZoneType zoneType);
-    void SizePanel(host::RectTransform& panel, int axis, float length);
-    void FinishMasking(host::RectTransform& target, TutorialLockZoneType zoneType);
-    void SetupOnPointerClick(host::RectTransform& target, Action press, Action release);
     void AbandonStep();
+    void SetUpStep(host::RectTransform& target);
+    void TargetZone(host::RectTransform& target, TutorialLockZoneType zoneType, bool hold);
+    void ApplyPanels(float share) const;
+    void PlaceText(const host::RectTransform& target);
+    void SetupOnPointerClick(host::RectTransform& target, Action press, Action release);
 
     void StartHoldTimer(float duration);
     void StopHoldTimer();
@@ -85,6 +88,8 @@ private:
     // Scene data.
     host::Ref<HandTutorial> _handTutorial;
     host::Ref<host::Text> _textTuto;
+    // The bubble round the text, which the step places beside its button.
+    host::Ref<host::RectTransform> _textBubble;
     host::Ref<host::RectTransform> _top;
     host::Ref<host::RectTransform> _down;
     host::Ref<host::RectTransform> _right;
@@ -112,18 +117,27 @@ private:
     const TutorialStep* _tutorialStepCurrent = nullptr;
     Action _actionDoneTutorial;
 
+    // Counts the steps shown, so that a hook left from an earlier step does nothing.
+    unsigned _stepSerial = 0;
+    host::RoutineHandle _stepRoutine;
+
     // The step's target and the hooks on it.
     host::Ref<host::RectTransform> _posTarget;
-    bool _targetShown = false;
-    float _timeHoldTemp = 0;
-    host::RoutineHandle _stepRoutine;
-    host::RoutineHandle _coroutineCheckHold;
     host::Ref<host::Button> _buttonTemp;
     host::ListenerId _buttonListener = host::ListenerId::None;
     host::Ref<UIPointerClick> _uIPointerClickTemp;
     Action _actionDown;
     Action _actionUp;
-    std::vector<host::Tween> _panelTweens;
+
+    // Seconds held, of how many the step asks for.
+    float _timeHoldTemp = 0;
+    float _holdDuration = 0;
+    host::RoutineHandle _coroutineCheckHold;
+
+    // Top, bottom, right and left, in canvas units, and how much of them shows while they close in.
+    std::array<float, 4> _panelSizes{};
+    float _panelShare = 0;
+    host::Tween _panelTween;
     host::Tween _maskDelay;
 
     // Screen pixels to canvas units.
