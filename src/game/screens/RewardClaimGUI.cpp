@@ -143,13 +143,11 @@ void RewardClaimGUI::RunEffects(const std::vector<MissionRewardBase>& rewards) {
                 if (icon) UnlockRodFeature(*icon);
                 break;
             case MissionRewardEnum::Bait:
+                if (!reward.baitReward.baitData) return Log::Warning("REWARD BAIT NULL CHECK AGAIN");
+                if (icon) FlyToBag(*icon);
+                break;
             case MissionRewardEnum::Rod:
-                if (reward.missionRewardEnum == MissionRewardEnum::Bait ? !reward.baitReward.baitData
-                                                                        : !reward.rodReward.rodData) {
-                    Log::Warning(reward.missionRewardEnum == MissionRewardEnum::Bait ? "REWARD BAIT NULL CHECK AGAIN"
-                                                                                     : "REWARD ROD NULL CHECK AGAIN");
-                    return;
-                }
+                if (!reward.rodReward.rodData) return Log::Warning("REWARD ROD NULL CHECK AGAIN");
                 if (icon) FlyToBag(*icon);
                 break;
             case MissionRewardEnum::Ticket:
