@@ -7,11 +7,11 @@
 #include "host/content/Localization.h"
 #include "host/core/Error.h"
 #include "host/core/Screen.h"
-#include "host/ui/RectMask.h"
 #include "host/input/Input.h"
 #include "host/render/Sprite.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "support/GameTest.h"
@@ -182,6 +182,16 @@ TEST_F(DialogTest, FunctionRunsOnceAndABoundNameKeepsItsFirstFunction) {
     EXPECT_EQ(log, "first ");
     EXPECT_EQ(CountLogged(LogLevel::Warning, "This function (Go) is already binded"), 1);
     EXPECT_EQ(CountLogged(LogLevel::Warning, "There is no function with name 'Go'"), 1);
+}
+
+TEST_F(DialogTest, TestSceneStarterPlaysItsGraphWithTestBound) {
+    WriteContent("dialogs/Trial.yaml", R"({say: "Does it work?", call: [Test]})");
+    Spawn("{components: {TestDialogStarter: {dialogBehaviour: /HUD/Conversation, dialogGraph: dialogs/Trial.yaml}}}");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShowing("Does it work?"));
+    PassSentence();
+    RunSeconds(0.5);
+    EXPECT_EQ(CountLogged(LogLevel::Info, "External function works!"), 1);
 }
 
 TEST_F(DialogTest, AnswerButtonsTakeThePicturesInTurnAndTheirDigits) {

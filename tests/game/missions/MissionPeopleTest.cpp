@@ -43,7 +43,7 @@ protected:
                     {targetIdentifier: missions/targets.yaml#Harbourmaster, rootText: Label, textName: Label}
                 children: [{name: Label, components: {WorldText: {}}}]
         )");
-        MissionObject& npc = *Assets::Load<Template>("templates/missions/npc.yaml")
+        MissionObject& npc = *Assets::Load<Template>("templates/missions/person.yaml")
                                   ->Instantiate(person.GetTransform())
                                   .GetComponent<MissionObject>();
         npc.InitMissionObject(
