@@ -110,8 +110,8 @@ bool RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) 
                 icon = CreateIcon(reward.rodReward.rodData->sprite, 1, kRodAngles);
                 break;
             case MissionRewardEnum::Ticket:
-                icon = CreateIcon(reward.ticketReward.ticketData ? reward.ticketReward.ticketData->ticketSprite : nullptr,
-                                  1, kFlat);
+                icon = CreateIcon(
+                    reward.ticketReward.ticketData ? reward.ticketReward.ticketData->ticketSprite : nullptr, 1, kFlat);
                 break;
             case MissionRewardEnum::Treasure: icon = CreateIcon(_iconTreasure, 1, kFlat); break;
             case MissionRewardEnum::Map:
@@ -123,7 +123,8 @@ bool RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) 
 }
 
 Ref<RewardClaimInfor> RewardClaimGUI::CreateIcon(std::shared_ptr<Sprite> sprite, int amount, Vec3 angles) {
-    const Ref<RewardClaimInfor> icon = _rewardImagePrefab->Instantiate(_posPutIconReward).GetComponent<RewardClaimInfor>();
+    const Ref<RewardClaimInfor> icon =
+        _rewardImagePrefab->Instantiate(_posPutIconReward).GetComponent<RewardClaimInfor>();
     if (icon) icon->SetIconReward(std::move(sprite), amount, angles.x, angles.y, angles.z);
     return icon;
 }
