@@ -163,10 +163,13 @@ void RewardClaimGUI::RunEffects(const std::vector<MissionRewardBase>& rewards) {
     }
 }
 
+// The coins leave from the overlay's rectangle, which it shares with its parent: the burst outlasts the overlay.
 void RewardClaimGUI::BurstCoins(RewardClaimInfor& icon) {
     auto* target = dynamic_cast<RectTransform*>(_cash.Get());
-    Kivro::UIEffectSpawner::SpawnEffect(RectTransform::Of(*this), target, FactoryPrefab::cashPrefab(), kCoinCount,
-                                        kCoinFlightSeconds, kCoinGrowSeconds, kCoinScatter, kCoinInterval);
+    RectTransform& overlay = RectTransform::Of(*this);
+    RectTransform& area = overlay.ParentRect() ? *overlay.ParentRect() : overlay;
+    Kivro::UIEffectSpawner::SpawnEffect(area, target, FactoryPrefab::cashPrefab(), kCoinCount, kCoinFlightSeconds,
+                                        kCoinGrowSeconds, kCoinScatter, kCoinInterval);
     icon.StartRunEffect(false);
 }
 
