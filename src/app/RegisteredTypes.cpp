@@ -23,10 +23,16 @@
 #include "game/boats/PlayerBoatInteract.h"
 #include "game/boats/UIBoatInteract.h"
 #include "game/data/GoogleSheetsLoader.h"
+#include "game/dialog/AnswerPanel.h"
+#include "game/dialog/ConversationManager.h"
 #include "game/dialog/ConversationOptionUI.h"
 #include "game/dialog/ConversationUIManager.h"
+#include "game/dialog/DialogBehaviour.h"
+#include "game/dialog/DialogDisplayer.h"
 #include "game/dialog/InteractiveGUI.h"
 #include "game/dialog/PlayerMissionInteract.h"
+#include "game/dialog/SentencePanel.h"
+#include "game/dialog/TestDialogStarter.h"
 #include "game/fishing/CastAligner.h"
 #include "game/fishing/Fish.h"
 #include "game/fishing/FishingArea.h"
@@ -39,6 +45,7 @@
 #include "game/fishing/RodAnimator.h"
 #include "game/missions/CollectionMinigameMission.h"
 #include "game/missions/ItemCollectionMinigame.h"
+#include "game/missions/LightHouseObject.h"
 #include "game/missions/LocalTargetMission.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
@@ -266,6 +273,12 @@ void RegisterPrompts() {
                     InteractiveGUI, KeeperManners>();
 }
 
+void RegisterDialogue() {
+    using namespace Game;
+    Types::Register<talvenor::DialogBehaviour, talvenor::DialogDisplayer, talvenor::SentencePanel,
+                    talvenor::AnswerPanel, ConversationManager, TestDialogStarter, LightHouseObject>();
+}
+
 void RegisterPlayer() {
     using namespace Game;
     Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
@@ -312,6 +325,7 @@ void RegisterTypes() {
     RegisterViews();
     RegisterPopups();
     RegisterUiHelpers();
+    RegisterDialogue();
     RegisterAnimations();
     RegisterCollectEffect();
     RegisterWidgets();
