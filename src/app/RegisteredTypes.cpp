@@ -49,6 +49,7 @@
 #include "game/missions/LocalTargetMission.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
+#include "game/missions/MissionObject.h"
 #include "game/missions/MissionList.h"
 #include "game/missions/MissionTargetIcon.h"
 #include "game/missions/MissionTargetObjectManager.h"
@@ -276,7 +277,7 @@ void RegisterPrompts() {
 void RegisterDialogue() {
     using namespace Game;
     Types::Register<talvenor::DialogBehaviour, talvenor::DialogDisplayer, talvenor::SentencePanel,
-                    talvenor::AnswerPanel, ConversationManager, TestDialogStarter, LightHouseObject>();
+                    talvenor::AnswerPanel, ConversationManager, TestDialogStarter, LightHouseObject, MissionObject>();
 }
 
 void RegisterPlayer() {
