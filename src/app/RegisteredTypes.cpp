@@ -49,10 +49,16 @@
 #include "game/missions/LocalTargetMission.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
+#include "game/missions/MissionHint.h"
 #include "game/missions/MissionObject.h"
 #include "game/missions/MissionList.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/MissionOptionUI.h"
+#include "game/missions/MissionRewardSlotUI.h"
+#include "game/missions/MissionRewardUI.h"
 #include "game/missions/MissionTargetIcon.h"
 #include "game/missions/MissionTargetObjectManager.h"
+#include "game/missions/ZoneLockMap.h"
 #include "game/missions/Mission_1_15_CutsceneShark.h"
 #include "game/missions/Mission_Cheat.h"
 #include "game/player/Character.h"
@@ -308,6 +314,11 @@ void RegisterBoats() {
                     MissionTargetObjectManager>();
 }
 
+void RegisterMissions() {
+    using namespace Game;
+    Types::Register<MissionManager, MissionOptionUI, MissionRewardUI, MissionRewardSlotUI, ZoneLockMap>();
+}
+
 void RegisterTutorial() {
     using namespace Game;
     Types::Register<IDButtonManager, ObjectIDAttachButton, TutorialManager, HandTutorial>();
@@ -338,6 +349,7 @@ void RegisterTypes() {
     RegisterFishing();
     RegisterAnglers();
     RegisterBoats();
+    RegisterMissions();
     RegisterTutorial();
 }
 
