@@ -122,8 +122,7 @@ void MissionObject::InteractTalking(std::function<void()> done) {
     if (_targetObject) _targetObject->LookAtWhenTalking([this] { TurnTrigger(false); });
     const host::Ref<MissionObject> self(this);
     conversation->PlayConversation(
-        _dialogCurrent,
-        [self, done] { self ? self->AgreeTalking(done) : LetGo(done); },
+        _dialogCurrent, [self, done] { self ? self->AgreeTalking(done) : LetGo(done); },
         [self, done] { self ? self->DisagreeTalking(done) : LetGo(done); });
 }
 

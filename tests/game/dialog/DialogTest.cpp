@@ -6,10 +6,12 @@
 #include "host/content/Assets.h"
 #include "host/content/Localization.h"
 #include "host/core/Error.h"
+#include "host/core/Screen.h"
 #include "host/input/Input.h"
 #include "host/render/Sprite.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectMask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 #include "support/GameTest.h"
@@ -182,6 +184,16 @@ TEST_F(DialogTest, FunctionRunsOnceAndABoundNameKeepsItsFirstFunction) {
     EXPECT_EQ(CountLogged(LogLevel::Warning, "There is no function with name 'Go'"), 1);
 }
 
+TEST_F(DialogTest, TestSceneStarterPlaysItsGraphWithTestBound) {
+    WriteContent("dialogs/Trial.yaml", R"({say: "Does it work?", call: [Test]})");
+    Spawn("{components: {TestDialogStarter: {dialogBehaviour: /HUD/Conversation, dialogGraph: dialogs/Trial.yaml}}}");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShowing("Does it work?"));
+    PassSentence();
+    RunSeconds(0.5);
+    EXPECT_EQ(CountLogged(LogLevel::Info, "External function works!"), 1);
+}
+
 TEST_F(DialogTest, AnswerButtonsTakeThePicturesInTurnAndTheirDigits) {
     SceneObject& object = Spawn(R"(
         components:
@@ -234,6 +246,46 @@ TEST_F(DialogTest, ContentFormMakesLinkedNodesAndNamesItsMistakes) {
             EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(fault), testing::HasSubstr("Faulty.yaml")));
         }
         Assets::UnloadUnused();
+    }
+}
+
+// The shipped dialogues, at the sizes and in the languages that the screens are checked in.
+TEST_F(DialogTest, PanelFitsEveryWindowInEveryLanguage) {
+    constexpr Vec2i kSizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+    constexpr float kSmallestTarget = 96;
+    constexpr float kSlack = 0.5f;
+    const auto checkPanel = [&] {
+        for (const Vec2i& size : kSizes) {
+            Screen::Resize(size);
+            RunFrames(2);
+            const SceneObject& panel = At("/HUD/Conversation/Stage");
+            for (const Ref<Text>& label : panel.GetComponentsInChildren<Text>()) {
+                const RectTransform& area = RectTransform::Of(*label);
+                const Vec2 spill = label->TextSize() - area.Size();
+                EXPECT_LE(std::max(spill.x, spill.y), kSlack) << label->Label() << ": " << label->GetText();
+                const Rect rect = area.ScreenRect();
+                EXPECT_THAT(rect.Intersection({{}, Screen::Size()}).size, IsNear(rect.size, kSlack)) << label->Label();
+            }
+            for (const Ref<Button>& button : panel.GetComponentsInChildren<Button>()) {
+                const Vec2 extent = RectTransform::Of(*button).Size();
+                EXPECT_GE(std::min(extent.x, extent.y), kSmallestTarget - kSlack) << button->Label();
+            }
+        }
+    };
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetCurrentLanguage(language);
+        for (const char* dialogue : {"dialogs/HarbourmasterWelcome.yaml", "dialogs/LighthouseRepair.yaml"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", dialogue, language));
+            runner->StartDialog(Assets::Load<DialogNodeGraph>(dialogue));
+            RunSeconds(0.5);
+            while (!At("/HUD/Conversation/Stage/Answers").IsActive()) PassSentence();
+            RunSeconds(0.5);
+            checkPanel();
+            Press(Key::Digit2);
+            RunSeconds(3);
+            checkPanel();
+            while (runner->IsDialogStarted()) PassSentence();
+        }
     }
 }
 
