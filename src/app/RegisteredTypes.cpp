@@ -23,10 +23,16 @@
 #include "game/boats/PlayerBoatInteract.h"
 #include "game/boats/UIBoatInteract.h"
 #include "game/data/GoogleSheetsLoader.h"
+#include "game/dialog/AnswerPanel.h"
+#include "game/dialog/ConversationManager.h"
 #include "game/dialog/ConversationOptionUI.h"
 #include "game/dialog/ConversationUIManager.h"
+#include "game/dialog/DialogBehaviour.h"
+#include "game/dialog/DialogDisplayer.h"
 #include "game/dialog/InteractiveGUI.h"
 #include "game/dialog/PlayerMissionInteract.h"
+#include "game/dialog/SentencePanel.h"
+#include "game/dialog/TestDialogStarter.h"
 #include "game/fishing/CastAligner.h"
 #include "game/fishing/Fish.h"
 #include "game/fishing/FishingArea.h"
@@ -39,12 +45,20 @@
 #include "game/fishing/RodAnimator.h"
 #include "game/missions/CollectionMinigameMission.h"
 #include "game/missions/ItemCollectionMinigame.h"
+#include "game/missions/LightHouseObject.h"
 #include "game/missions/LocalTargetMission.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
+#include "game/missions/MissionHint.h"
+#include "game/missions/MissionObject.h"
 #include "game/missions/MissionList.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/MissionOptionUI.h"
+#include "game/missions/MissionRewardSlotUI.h"
+#include "game/missions/MissionRewardUI.h"
 #include "game/missions/MissionTargetIcon.h"
 #include "game/missions/MissionTargetObjectManager.h"
+#include "game/missions/ZoneLockMap.h"
 #include "game/missions/Mission_1_15_CutsceneShark.h"
 #include "game/missions/Mission_Cheat.h"
 #include "game/player/Character.h"
@@ -266,6 +280,12 @@ void RegisterPrompts() {
                     InteractiveGUI, KeeperManners>();
 }
 
+void RegisterDialogue() {
+    using namespace Game;
+    Types::Register<talvenor::DialogBehaviour, talvenor::DialogDisplayer, talvenor::SentencePanel,
+                    talvenor::AnswerPanel, ConversationManager, TestDialogStarter, LightHouseObject, MissionObject>();
+}
+
 void RegisterPlayer() {
     using namespace Game;
     Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
@@ -294,6 +314,11 @@ void RegisterBoats() {
                     MissionTargetObjectManager>();
 }
 
+void RegisterMissions() {
+    using namespace Game;
+    Types::Register<MissionManager, MissionOptionUI, MissionRewardUI, MissionRewardSlotUI, ZoneLockMap>();
+}
+
 void RegisterTutorial() {
     using namespace Game;
     Types::Register<IDButtonManager, ObjectIDAttachButton, TutorialManager, HandTutorial>();
@@ -312,6 +337,7 @@ void RegisterTypes() {
     RegisterViews();
     RegisterPopups();
     RegisterUiHelpers();
+    RegisterDialogue();
     RegisterAnimations();
     RegisterCollectEffect();
     RegisterWidgets();
@@ -323,6 +349,7 @@ void RegisterTypes() {
     RegisterFishing();
     RegisterAnglers();
     RegisterBoats();
+    RegisterMissions();
     RegisterTutorial();
 }
 

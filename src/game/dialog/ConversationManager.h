@@ -33,7 +33,6 @@ public:
     host::Ref<talvenor::DialogBehaviour> dialogBehaviour() const { return _dialogBehaviour; }
 
 private:
-    void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 

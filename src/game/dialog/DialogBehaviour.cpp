@@ -51,8 +51,9 @@ void DialogBehaviour::SetCurrentNodeAndHandleDialogGraph(Ref<Node> node) {
 }
 
 void DialogBehaviour::OnFrame() {
-    _wasNextPressed = std::exchange(_isNextPressed, false) ||
-                      std::ranges::any_of(_nextSentenceKeyCodes, [](host::Key key) { return host::Input::WasKeyPressed(key); });
+    _wasNextPressed =
+        std::exchange(_isNextPressed, false) ||
+        std::ranges::any_of(_nextSentenceKeyCodes, [](host::Key key) { return host::Input::WasKeyPressed(key); });
     if (_isDialogStarted && _isCanSkippingText && _wasNextPressed) _isCurrentSentenceSkipped = true;
 }
 
@@ -121,7 +122,8 @@ host::Routine DialogBehaviour::WriteDialogText(Ref<SentenceNode> node) {
 
 host::Routine DialogBehaviour::WaitCharDelay() {
     float waited = 0;
-    while (waited < _dialogCharDelayCurrent) {
+    // A skip ends the wait too, so that the rest shows in the frame of the press.
+    while (waited < _dialogCharDelayCurrent && !_isCurrentSentenceSkipped) {
         co_await host::NextFrame();
         waited += host::Time::Delta();
     }

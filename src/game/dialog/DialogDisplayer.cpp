@@ -79,6 +79,7 @@ void DialogDisplayer::SetUpSentence(const std::string& name, const std::string& 
 void DialogDisplayer::ShowAnswers() {
     Show(ObjectOf(_dialogAnswerPanel.Get()), true);
     _dialogAnswerPanel->DisableAllButtons();
+    _dialogSentencePanel->HideNextMark();
 }
 
 void DialogDisplayer::EnableAnswers(int count) {

@@ -11,6 +11,7 @@ void SentencePanel::Describe(host::Fields& field) {
     field("dialogNameText", _dialogNameText);
     field("dialogText", _dialogText);
     field("dialogCharacterImage", _dialogCharacterImage);
+    field("nextMark", _nextMark);
 }
 
 void SentencePanel::Setup(const std::string& characterName, const std::string& text,
@@ -24,16 +25,23 @@ void SentencePanel::Setup(const std::string& characterName, const std::string& t
 
 void SentencePanel::ResetDialogText() {
     _dialogText->SetMaxVisibleCharacters(0);
+    ShowNextMark(false);
 }
 
 void SentencePanel::IncreaseMaxVisibleCharacters() {
     _dialogText->SetMaxVisibleCharacters(_dialogText->MaxVisibleCharacters() + 1);
+    ShowNextMark(_dialogText->MaxVisibleCharacters() >= _dialogText->CharacterCount());
 }
 
 void SentencePanel::ShowFullDialogText(const std::string& text) {
     std::vector<host::StyledCharacter> characters;
     host::ParseRichText(text, 1, characters);
     _dialogText->SetMaxVisibleCharacters(static_cast<int>(characters.size()));
+    ShowNextMark(true);
+}
+
+void SentencePanel::ShowNextMark(bool show) {
+    if (_nextMark) _nextMark->SetActive(show);
 }
 
 }  // namespace talvenor

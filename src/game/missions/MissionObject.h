@@ -3,8 +3,8 @@
 #include "game/world/InteractObject.h"
 
 namespace host {
-class Image;
 class SphereCollider;
+class SpriteRenderer;
 }  // namespace host
 
 namespace talvenor {
@@ -57,7 +57,8 @@ private:
     void TurnBack();
     void DebugLog(std::string_view line) const;
 
-    host::Ref<host::Image> _missionIcon;
+    // Over the head, in the world.
+    host::Ref<host::SpriteRenderer> _missionIcon;
     std::shared_ptr<host::Sprite> _mainMissionSprite;
     std::shared_ptr<host::Sprite> _subMissionSprite;
     std::shared_ptr<host::Sprite> _talkMissionSprite;
