@@ -49,10 +49,16 @@
 #include "game/missions/LocalTargetMission.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
+#include "game/missions/MissionHint.h"
 #include "game/missions/MissionObject.h"
 #include "game/missions/MissionList.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/MissionOptionUI.h"
+#include "game/missions/MissionRewardSlotUI.h"
+#include "game/missions/MissionRewardUI.h"
 #include "game/missions/MissionTargetIcon.h"
 #include "game/missions/MissionTargetObjectManager.h"
+#include "game/missions/ZoneLockMap.h"
 #include "game/missions/Mission_1_15_CutsceneShark.h"
 #include "game/missions/Mission_Cheat.h"
 #include "game/player/Character.h"
@@ -84,6 +90,10 @@
 #include "game/screens/ItemTile.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/ProgressionManager.h"
+#include "game/screens/RewardClaimEffect.h"
+#include "game/screens/RewardClaimGUI.h"
+#include "game/screens/RewardClaimInfor.h"
 #include "game/screens/RodPanelShop.h"
 #include "game/screens/ScrollSnap.h"
 #include "game/screens/SettingOption.h"
@@ -91,10 +101,6 @@
 #include "game/screens/Settings.h"
 #include "game/screens/SettingsToggle.h"
 #include "game/screens/ShopGUI.h"
-#include "game/screens/ProgressionManager.h"
-#include "game/screens/RewardClaimEffect.h"
-#include "game/screens/RewardClaimGUI.h"
-#include "game/screens/RewardClaimInfor.h"
 #include "game/screens/SystemGUI.h"
 #include "game/screens/TabBar.h"
 #include "game/screens/TabInventoryItem.h"
@@ -109,8 +115,8 @@
 #include "game/screens/UIShopRod.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/IDButtonManager.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/ObjectIDAttachButton.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/world/AnimationController.h"
 #include "game/world/BGMStarter.h"
 #include "game/world/BoatFloating.h"
@@ -308,6 +314,11 @@ void RegisterBoats() {
                     MissionTargetObjectManager>();
 }
 
+void RegisterMissions() {
+    using namespace Game;
+    Types::Register<MissionManager, MissionOptionUI, MissionRewardUI, MissionRewardSlotUI, ZoneLockMap>();
+}
+
 void RegisterTutorial() {
     using namespace Game;
     Types::Register<IDButtonManager, ObjectIDAttachButton, TutorialManager, HandTutorial>();
@@ -338,6 +349,7 @@ void RegisterTypes() {
     RegisterFishing();
     RegisterAnglers();
     RegisterBoats();
+    RegisterMissions();
     RegisterTutorial();
 }
 

@@ -26,4 +26,7 @@ private:
     static std::map<std::string, const Scenario*>& Registry();
 };
 
+// For a scenario about something else than the story: a player whom the first mission has given the rod already.
+void GiveTheRod();
+
 }  // namespace playtest

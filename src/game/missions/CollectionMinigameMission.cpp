@@ -67,7 +67,8 @@ void CollectionMinigameMission::UpdateAmountCollection(size_t index) {
 void CollectionMinigameMission::RemoveIndicator() {
     const Ref<MissionTargetObjectManager> targets = MissionTargetObjectManager::instance();
     if (!targets || _indexTarget < 0 || _indexTarget >= static_cast<int>(_listItem.size())) return;
-    if (const Ref<ItemCollectionMinigame> item = _listItem[_indexTarget]) targets->CancelTargetIcon(item->GetTransform());
+    if (const Ref<ItemCollectionMinigame> item = _listItem[_indexTarget])
+        targets->CancelTargetIcon(item->GetTransform());
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@ class MainGUI;
 class MainScreen;
 class MissionList;
 class MissionTargetObjectManager;
+class Player;
 class RewardClaimEffect;
 enum class TypeArrowGUI;
 
@@ -54,14 +55,19 @@ public:
 
     host::Ref<MissionList> GetMissionList() const { return _missionListTemp; }
     void DoneMissionStep(const MissionStepData& missionStepData) const;
+    // The player's body, which is what moves.
     host::Transform& GetPlayerTransform() const;
-    host::SceneObject& GetPlayerObject() const { return *_player; }
+    host::SceneObject& GetPlayerObject() const;
+    host::Ref<Player> GetPlayer() const { return _player; }
     void ShowEffectReward(const std::vector<MissionRewardBase>& rewards) const;
 
     // The runners of the chains that run now, by chain id.
     const std::map<std::string, std::unique_ptr<MissionStep>, std::less<>>& RunningChains() const {
         return _listMissionChainCurrent;
     }
+    // Keeps a runner or a condition that has ended until no call of its own can still be under way.
+    void Retire(std::unique_ptr<host::Object> object) { _retired.push_back(std::move(object)); }
+
     // Writes the line only if the manager is told to.
     template <class... Args>
     void DebugLog(fmt::format_string<Args...> format, Args&&... args) const {
@@ -71,12 +77,13 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override { _retired.clear(); }
 
     void LoadDataMission();
-    host::Routine CheckAtEndOfFrame(host::Ref<const MissionChain> missionChain, Action actionCheck);
+    host::Routine CheckAtEndOfFrame(std::string idChain, Action actionCheck);
 
     host::Ref<MissionTargetObjectManager> _missionTargetObjectManager;
-    host::Ref<host::SceneObject> _player;
+    host::Ref<Player> _player;
     std::shared_ptr<host::Template> _missionObjectPrefab;
     std::shared_ptr<host::Template> _localTargetMissionPrefab;
     std::shared_ptr<host::Template> _missionList_Prefab;
@@ -89,6 +96,7 @@ private:
     host::Ref<MissionList> _missionListTemp;
     host::Ref<FactoryMission> _factoryMissionSO;
     host::Ref<GameMaster> _gameMaster;
+    std::vector<std::unique_ptr<host::Object>> _retired;
 };
 
 }  // namespace Game

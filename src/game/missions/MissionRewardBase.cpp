@@ -30,7 +30,8 @@ void MissionBaitReward::Describe(host::Fields& field) {
 }
 
 void MissionUnlockRodFeatureReward::UnlockRodFeature() {
-    if (!ProgressionManager::instance()) Log::Warning("progression Manager Null");
+    if (const auto gate = ProgressionManager::instance()) return gate->UnlockRodItem();
+    Log::Warning("progression Manager Null");
 }
 
 void MissionRodReward::Describe(host::Fields& field) {

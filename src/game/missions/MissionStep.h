@@ -62,12 +62,15 @@ public:
     // Whether the current step has a row in the list.
     bool IsShownInList() const { return _setupUI; }
 
+    // Ends what it owns and empties every Ref to it, while its memory stays for calls still under way.
+    void Retire() { Renew(); }
+
 private:
     void RewardsMission();
     void RemoveMissionDone();
     void CreateConditionScripts();
     // The actions of a reach zone.
-    void ContactLocalTarget(host::Ref<host::SceneObject> zone, bool resetPlayerPos);
+    void ContactLocalTarget(const host::SceneObject& zone, bool resetPlayerPos);
     void ReachLocalTarget();
     void Save() const;
 
@@ -79,6 +82,9 @@ private:
     MissionDataUpdate _missionDataUpdate;
     bool _setupUI = true;
     std::map<MissionConditionEnum, std::unique_ptr<StepConditionBase>> _listConditionScripts;
+    // A completion that a condition asks for while its step is being set up waits for the set-up to end.
+    bool _isStarting = false;
+    bool _isCompletionDue = false;
 };
 
 }  // namespace Game

@@ -12,7 +12,6 @@ void MissionStepData::Describe(host::Fields& field) {
     field("listObjectsOnStep", listObjectsOnStep);
     field("tutorialChain", tutorialChain);
     field("conditionMissionCompletion", conditionMissionCompletion);
-    field.Check(!conditionMissionCompletion.empty(), "conditionMissionCompletion", "must hold a condition");
     for (size_t i = 0; i < conditionMissionCompletion.size(); ++i) {
         const auto kind = conditionMissionCompletion[i].missionConditionEnum;
         field.Check(std::ranges::count(conditionMissionCompletion, kind,

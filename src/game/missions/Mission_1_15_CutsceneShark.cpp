@@ -8,6 +8,8 @@
 #include "game/player/PlayerGUI.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/UINotificationText.h"
+#include "game/screens/UIPointerClick.h"
+#include "game/screens/UIPointerDrag.h"
 #include "host/anim/Animator.h"
 #include "host/physics/RigidBody.h"
 #include "host/render/ParticleSystem.h"
@@ -16,8 +18,6 @@
 #include "host/tween/Sequence.h"
 #include "host/tween/TransformTweens.h"
 #include "host/ui/Joystick.h"
-#include "game/screens/UIPointerClick.h"
-#include "game/screens/UIPointerDrag.h"
 #include "kivro/audio/AudioManager.h"
 
 using namespace host;

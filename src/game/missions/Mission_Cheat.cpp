@@ -50,7 +50,8 @@ void Mission_Cheat::Describe(Fields& field) {
 void Mission_Cheat::OnFirstFrame() {
     if (!_gameMaster) _gameMaster = Scene::Find<GameMaster>();
     _canvasCheat->GetObject().SetActive(_useCheat);
-    InitButtonEvent("Close cheat", [this] { TurnOffCheat(); }, kCloseColor);
+    InitButtonEvent(
+        "Close cheat", [this] { TurnOffCheat(); }, kCloseColor);
     TurnOffCheat();
     _buttonTurnOnCheat->GetComponentInChildren<Text>()->SetText("Mission Cheat");
     if (const auto face = _buttonTurnOnCheat->TargetGraphic()) face->SetColor(kOpenColor);
@@ -73,7 +74,8 @@ void Mission_Cheat::CreateButtons() {
     InitButtonEvent("Night time", [this] { NightTime(); });
     InitButtonEvent("Day Time", [this] { DayTime(); });
     InitButtonEvent("Catch fish map2", [this] { CatchFishMap2(); });
-    InitButtonEvent("unlock map2", [this] { UnlockMap2(); }, kUnlockColor);
+    InitButtonEvent(
+        "unlock map2", [this] { UnlockMap2(); }, kUnlockColor);
 }
 
 void Mission_Cheat::TurnOnCheat() {

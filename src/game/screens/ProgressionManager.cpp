@@ -12,6 +12,7 @@ void ProgressionManager::Describe(Fields& field) {
     field("useProgressionRodFunction", _useProgressionRodFunction);
     field("functionRod", _functionRod);
     field("mainGUI", _mainGUI);
+    field("lockedSign", _lockedSign);
 }
 
 bool ProgressionManager::IsRodUnlocked() {
@@ -25,6 +26,7 @@ void ProgressionManager::UnlockRodItem() const {
 void ProgressionManager::EnableItemRod(bool enable) {
     if (!_mainGUI) _mainGUI = Scene::Find<MainGUI>(Include::Inactive);
     if (_mainGUI) _mainGUI->EnableItemRod(enable);
+    if (_lockedSign) _lockedSign->SetActive(!enable);
 }
 
 // Only the key's presence counts, not what it holds.

@@ -29,6 +29,8 @@ private:
     bool _useProgressionRodFunction = true;
     std::string _functionRod{kRodFunctionKey};
     host::Ref<MainGUI> _mainGUI;
+    // Shown on the slot while it is shut.
+    host::Ref<host::SceneObject> _lockedSign;
 };
 
 }  // namespace Game

@@ -110,8 +110,8 @@ bool RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) 
                 icon = CreateIcon(reward.rodReward.rodData->sprite, 1, kRodAngles);
                 break;
             case MissionRewardEnum::Ticket:
-                icon = CreateIcon(reward.ticketReward.ticketData ? reward.ticketReward.ticketData->ticketSprite : nullptr,
-                                  1, kFlat);
+                icon = CreateIcon(
+                    reward.ticketReward.ticketData ? reward.ticketReward.ticketData->ticketSprite : nullptr, 1, kFlat);
                 break;
             case MissionRewardEnum::Treasure: icon = CreateIcon(_iconTreasure, 1, kFlat); break;
             case MissionRewardEnum::Map:
@@ -123,7 +123,8 @@ bool RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) 
 }
 
 Ref<RewardClaimInfor> RewardClaimGUI::CreateIcon(std::shared_ptr<Sprite> sprite, int amount, Vec3 angles) {
-    const Ref<RewardClaimInfor> icon = _rewardImagePrefab->Instantiate(_posPutIconReward).GetComponent<RewardClaimInfor>();
+    const Ref<RewardClaimInfor> icon =
+        _rewardImagePrefab->Instantiate(_posPutIconReward).GetComponent<RewardClaimInfor>();
     if (icon) icon->SetIconReward(std::move(sprite), amount, angles.x, angles.y, angles.z);
     return icon;
 }
@@ -162,10 +163,13 @@ void RewardClaimGUI::RunEffects(const std::vector<MissionRewardBase>& rewards) {
     }
 }
 
+// The coins leave from the overlay's rectangle, which it shares with its parent: the burst outlasts the overlay.
 void RewardClaimGUI::BurstCoins(RewardClaimInfor& icon) {
     auto* target = dynamic_cast<RectTransform*>(_cash.Get());
-    Kivro::UIEffectSpawner::SpawnEffect(RectTransform::Of(*this), target, FactoryPrefab::cashPrefab(), kCoinCount,
-                                        kCoinFlightSeconds, kCoinGrowSeconds, kCoinScatter, kCoinInterval);
+    RectTransform& overlay = RectTransform::Of(*this);
+    RectTransform& area = overlay.ParentRect() ? *overlay.ParentRect() : overlay;
+    Kivro::UIEffectSpawner::SpawnEffect(area, target, FactoryPrefab::cashPrefab(), kCoinCount, kCoinFlightSeconds,
+                                        kCoinGrowSeconds, kCoinScatter, kCoinInterval);
     icon.StartRunEffect(false);
 }
 

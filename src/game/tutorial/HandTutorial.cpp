@@ -1,6 +1,7 @@
 #include "game/tutorial/HandTutorial.h"
 
 #include "game/tutorial/TutorialChain.h"
+#include "host/core/Screen.h"
 #include "host/render/Sprite.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TransformTweens.h"
@@ -60,6 +61,7 @@ void HandTutorial::PointAt(RectTransform& target, TutorialLockZoneType zoneType)
     EffectOutLineTarget();
     GetObject().SetActive(true);
     ScaleSize(target);
+    FaceInwards(target);
     _handIcon->SetLocalScale(Vec3(1));
     _tweenHand = TweenScale(*_handIcon, Vec3(_valueScale), _durationScale)
                      .SetEase(Ease::InOutSine)
@@ -114,12 +116,19 @@ void HandTutorial::EffectOutLineTarget() {
     ChangeAlpha(*_imageOutLineEffect2, 0);
     _sequenceEffectOutLine =
         Sequence(*this)
-            .Append(TweenScale(_imageOutLineEffect->GetTransform(), Vec3(1), _durationScaleEffect).SetEase(Ease::InQuad))
+            .Append(
+                TweenScale(_imageOutLineEffect->GetTransform(), Vec3(1), _durationScaleEffect).SetEase(Ease::InQuad))
             .Join(TweenScale(_imageOutLineEffect2->GetTransform(), Vec3(1), _durationScaleEffect).SetEase(Ease::InQuad))
             .Join(TweenAlpha(*_imageOutLineEffect, kOutlineEndAlpha, _durationScaleEffect).SetEase(Ease::InQuad))
             .Join(TweenAlpha(*_imageOutLineEffect2, kOutlineEndAlpha, _durationScaleEffect).SetEase(Ease::InQuad))
             .SetLoops(-1, LoopType::Restart)
             .InRealTime();
+}
+
+// The hand reaches in from the side of the screen that has more room, so that it stays on the screen.
+void HandTutorial::FaceInwards(const RectTransform& target) {
+    const bool fromTheLeft = target.ScreenRect().Center().x > static_cast<float>(Screen::Size().x) / 2;
+    GetTransform().SetLocalScale({fromTheLeft ? -1.0f : 1.0f, 1, 1});
 }
 
 // The hand covers the target as it shows, whatever scales lie between them.

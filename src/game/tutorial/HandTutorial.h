@@ -34,6 +34,7 @@ private:
     void OnDisable() override { KillTweens(); }
 
     void PointAt(host::RectTransform& target, TutorialLockZoneType zoneType);
+    void FaceInwards(const host::RectTransform& target);
     void KillTweens();
     host::RectTransform& Rect() const;
 

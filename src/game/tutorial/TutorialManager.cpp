@@ -187,20 +187,35 @@ void TutorialManager::SetUpStep(RectTransform& target) {
         case TutorialInteractType::Click:
             TargetZone(target, step.zoneType, false);
             SetupOnPointerClick(
-                target, [this, live] { if (live()) StartHoldTimer(0); },
-                [this, live] { if (live()) StopHoldTimer(); });
+                target,
+                [this, live] {
+                    if (live()) StartHoldTimer(0);
+                },
+                [this, live] {
+                    if (live()) StopHoldTimer();
+                });
             break;
         case TutorialInteractType::Hold:
             TargetZone(target, step.zoneType, true);
             SetupOnPointerClick(
-                target, [this, live, duration = step.durationHold] { if (live()) StartHoldTimer(duration); },
-                [this, live] { if (live()) StopHoldTimer(); });
+                target,
+                [this, live, duration = step.durationHold] {
+                    if (live()) StartHoldTimer(duration);
+                },
+                [this, live] {
+                    if (live()) StopHoldTimer();
+                });
             break;
         case TutorialInteractType::ClickAndHold:
             TargetZone(target, step.zoneType, true);
             SetupOnPointerClick(
-                target, [this, live] { if (live()) StartHoldTimer(kHoldUntilRelease); },
-                [this, live] { if (live()) StopHoldTimer(); });
+                target,
+                [this, live] {
+                    if (live()) StartHoldTimer(kHoldUntilRelease);
+                },
+                [this, live] {
+                    if (live()) StopHoldTimer();
+                });
             break;
         case TutorialInteractType::Drag: break;
     }
@@ -216,9 +231,9 @@ void TutorialManager::TargetZone(RectTransform& target, TutorialLockZoneType zon
     const Rect hole = target.ScreenRect();
     _panelSizes = {
         std::max(0.0f, yRatio * (screen.y - hole.Max().y)),  // top
-        std::max(0.0f, yRatio * hole.min.y),                  // bottom
+        std::max(0.0f, yRatio * hole.min.y),                 // bottom
         std::max(0.0f, xRatio * (screen.x - hole.Max().x)),  // right
-        std::max(0.0f, xRatio * hole.min.x),                  // left
+        std::max(0.0f, xRatio * hole.min.x),                 // left
     };
     ShowPanels(true);
     _maskDelay.Kill();

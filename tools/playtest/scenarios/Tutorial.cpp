@@ -1,0 +1,92 @@
+#include "game/data/DataFishing.h"
+#include "game/fishing/FishingController.h"
+#include "game/tutorial/DataTutorial.h"
+#include "game/tutorial/TutorialManager.h"
+#include "host/input/Input.h"
+#include "host/scene/Scene.h"
+#include "host/ui/RectTransform.h"
+#include "playtest/Angler.h"
+#include "playtest/Pilot.h"
+#include "playtest/Scenario.h"
+
+namespace playtest {
+namespace {
+
+using Game::DataTutorial;
+using Game::TutorialManager;
+
+constexpr int kFinger = 6;
+constexpr const char* kReelChain = "TutorialReelFish";
+
+// A newcomer's first cast from the pier: at the first bite the screen darkens round the reel button, and the lesson
+// ends when the player has held it and let go. The next bite comes without it.
+class ReelLesson {
+public:
+    explicit ReelLesson(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
+
+    void Play() {
+        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
+        _angler.TakeRod();
+        Playtest::Expect(_angler.Cast(), "the bobber to land in water");
+        _angler.WaitForBite();
+        WaitForTheHole();
+        HoldTheReelThroughTheHole();
+        LandTheFish();
+        CastWithoutTheLesson();
+        _game.report.Set("reelLessonDone", DataTutorial::CheckTutorialDone(kReelChain));
+    }
+
+private:
+    static const TutorialManager& Tutorial() { return *TutorialManager::instance(); }
+
+    static host::Ref<host::RectTransform> Hole() { return Tutorial().OpenTarget(); }
+
+    void WaitForTheHole() {
+        _game.WaitUntil("the reel lesson", [] { return Hole() && Playtest::Find("Tutorial/Hand/Icon").has_value(); });
+        _game.Wait(0.3);  // The outline's pulse.
+        Playtest::Expect(Hole()->GetObject().Name() == "ReelButton", "the hole to be over the reel button");
+        Playtest::Expect(
+            Playtest::Find("Hold to reel! Keep the fish inside the green bar, and let go when it swims out.")
+                .has_value(),
+            "the lesson's line");
+        _game.Shot("lesson");
+    }
+
+    // A finger in the middle of the hole: it reaches the reel, and lifting it ends the lesson.
+    void HoldTheReelThroughTheHole() {
+        const host::Vec2 centre = Hole()->ScreenRect().Center();
+        host::Input::FingerDown(kFinger, centre);
+        _game.Wait(0.6);
+        Playtest::Expect(Tutorial().CurrentStep() != nullptr, "the lesson to wait for the finger to lift");
+        _game.Shot("holding");
+        host::Input::FingerUp(kFinger);
+        _game.Wait(0.1);
+        Playtest::Expect(Tutorial().CurrentStep() == nullptr && DataTutorial::CheckTutorialDone(kReelChain),
+                         "the lesson to end with the release");
+        Playtest::Expect(!Playtest::Find("Tutorial/Top").has_value(), "the mask to be gone");
+        _game.Shot("lesson-done");
+    }
+
+    void LandTheFish() {
+        _angler.Reel();
+        _angler.WaitForOutcome();
+        _game.Wait(0.4);
+        _game.Shot("outcome");
+        _game.report.Set("landed", static_cast<int>(Game::DataFishing::fishCought().size()));
+    }
+
+    void CastWithoutTheLesson() {
+        _angler.CatchFish();
+        Playtest::Expect(!Tutorial().CurrentStep(), "no lesson at a later bite");
+        _game.Shot("second-fish");
+    }
+
+    Playtest& _game;
+    Pilot _pilot;
+    Angler _angler;
+};
+
+const Scenario kTutorial("tutorial", [](Playtest& game) { ReelLesson(game).Play(); }, {.prepare = GiveTheRod});
+
+}  // namespace
+}  // namespace playtest
