@@ -62,7 +62,8 @@ struct Qualifier {
 class QualifierTest : public StepConditionsTest, public testing::WithParamInterface<Qualifier> {};
 
 TEST_P(QualifierTest, CountsOnlyTheCatchesThatItLets) {
-    StartStep("      - " + GetParam().condition + "\n      - {missionConditionEnum: FishAmount, fishingAmount: {amount: 5}}");
+    StartStep("      - " + GetParam().condition +
+              "\n      - {missionConditionEnum: FishAmount, fishingAmount: {amount: 5}}");
     GetParam().notCounted(*this);
     GetParam().counted(*this);
     GetParam().notCounted(*this);
@@ -81,9 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& test) { LandWith(test, Bait::Shrimp); }, [](auto& test) { LandWith(test, Bait::Empty); }},
         Qualifier{"Rarity", "{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Common}}",
                   [](auto& test) { test.Land("Perch"); }, [](auto& test) { test.Land("Flounder"); }},
-        Qualifier{"Zone",
-                  "{missionConditionEnum: FishingZone, fishingZoneCondition: {fishingZone: [tables/zones.yaml#Lagoon]}}",
-                  [](auto& test) { test.Land("Flounder"); }, [](auto& test) { test.Land("Sardine"); }},
+        Qualifier{
+            "Zone",
+            "{missionConditionEnum: FishingZone, fishingZoneCondition: {fishingZone: [tables/zones.yaml#Lagoon]}}",
+            [](auto& test) { test.Land("Flounder"); }, [](auto& test) { test.Land("Sardine"); }},
         Qualifier{"Night", "{missionConditionEnum: DayAndNight, dayAndNightCondition: {dayAndNightTypeEnum: Night}}",
                   [](auto& test) { test.LandAtHour(22); }, [](auto& test) { test.LandAtHour(17.9f); }},
         Qualifier{"Rain", "{missionConditionEnum: Weather, weatherType: {weather: Rain}}",
@@ -98,7 +100,8 @@ TEST_F(StepConditionsTest, CensusCountsDiscoveredSpeciesOfItsZones) {
     const auto census = [](int number, const std::string& zones) {
         return fmt::format(
             "missionStepDatas:\n  - {{missionID: One, missionName: Find, conditionMissionCompletion: "
-            "[{{missionConditionEnum: FishTypeNumberAtZone, fishTypeNumber: {{numberType: {}, fishingZonesCheck: {}}}}}]}}\n"
+            "[{{missionConditionEnum: FishTypeNumberAtZone, fishTypeNumber: {{numberType: {}, fishingZonesCheck: "
+            "{}}}}}]}}\n"
             "  - {{missionID: Two, conditionMissionCompletion: [{{missionConditionEnum: FishAmount}}]}}",
             number, zones);
     };
