@@ -1,5 +1,7 @@
 #include "playtest/Scenario.h"
 
+#include "game/missions/DataMission.h"
+#include "game/missions/FactoryMission.h"
 #include "game/screens/ProgressionManager.h"
 #include "host/storage/Preferences.h"
 
@@ -16,6 +18,9 @@ std::map<std::string, const Scenario*>& Scenario::Registry() {
 
 void GiveTheRod() {
     host::Preferences::SetInt(Game::ProgressionManager::kRodFunctionKey, 1);
+    for (const auto& chain : Game::FactoryMission::missionChainConfigs()) {
+        Game::DataMission::SetMissionChainDone(chain->idChain);
+    }
 }
 
 }  // namespace playtest

@@ -26,7 +26,8 @@ private:
     static std::map<std::string, const Scenario*>& Registry();
 };
 
-// For a scenario about something else than the story: a player whom the first mission has given the rod already.
+// For a scenario about something else than the story: a player whom the first mission has given the rod already, and
+// who has played the story's chains, so that none of them pays or marks anything meanwhile.
 void GiveTheRod();
 
 }  // namespace playtest
