@@ -7,6 +7,7 @@
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Talker.h"
 
 namespace playtest {
 namespace {
@@ -19,13 +20,14 @@ constexpr const char* kPierEnd = "/GullHarbour/Markers/PierEnd";
 constexpr int kCoins = 50;
 constexpr int kWorms = 3;
 
-// A newcomer's first chain: the arrow leads to the end of the pier, which gives the rod, and the first fish pays coins
-// and bait. The chain's row then leaves the list, and the next chain's takes its place.
+// A newcomer's first chain: the harbourmaster offers it, the arrow leads to the end of the pier, which gives the rod,
+// and the first fish pays coins and bait. The chain's row then leaves the list, and the next chain's takes its place.
 class FirstChain {
 public:
     explicit FirstChain(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
+        Talker(_game, _pilot).TakeUpOffer("/GullHarbour/Markers/Harbourmaster");
         ReadTheHint();
         WalkToThePierEnd();
         LandTheFirstFish();
