@@ -10,6 +10,7 @@
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Talker.h"
 
 namespace playtest {
 namespace {
@@ -29,6 +30,7 @@ public:
 
     void Play() {
         FindTheRodSlotLocked();
+        Talker(_game, _pilot).TakeUpOffer("/GullHarbour/Markers/Harbourmaster");
         WalkOutForTheRod();
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
@@ -55,7 +57,7 @@ private:
         _game.Shot("locked");
     }
 
-    // The first step of the story ends in the ring at the pier's end, and pays the rod.
+    // The step after the harbourmaster's offer ends in the ring at the pier's end, and pays the rod.
     void WalkOutForTheRod() {
         _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
         _game.WaitUntil("the reward", [] { return Playtest::Find("RewardClaim/Icons/Reward/Badge").has_value(); });
