@@ -20,16 +20,14 @@ using Game::TutorialManager;
 constexpr int kFinger = 6;
 constexpr const char* kReelChain = "TutorialReelFish";
 
-// A newcomer's first minutes: the rod slot is locked until the first mission hands the rod over at the end of the pier,
-// and at the first bite the screen darkens round the reel button until the player has held it and let go. The next
-// bite comes without the lesson.
-class ReelLesson {
+// A newcomer's first cast: at the first bite the screen darkens round the reel button until the player has held it and
+// let go. The next bite comes without the lesson. Before the story has given the rod, its slot is locked.
+class FirstLessons {
 public:
-    explicit ReelLesson(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
+    explicit FirstLessons(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
-        FindTheRodSlotLocked();
-        WalkOutForTheRod();
+        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
         _angler.WaitForBite();
@@ -40,11 +38,17 @@ public:
         _game.report.Set("reelLessonDone", DataTutorial::CheckTutorialDone(kReelChain));
     }
 
+    void PlayLockedSlot() {
+        FindTheRodSlotLocked();
+        _game.report.Set("rodSlotOpen", RodSlotIsOpen());
+    }
+
 private:
     static bool RodSlotIsOpen() {
         return host::Scene::FindByPath("/HUD/Main/ItemBar/Slots/Rod")->GetComponent<host::Button>()->IsEnabled();
     }
 
+    // A new player's harbour, before the first mission.
     void FindTheRodSlotLocked() {
         _game.WaitUntil(
             "the harbour", [] { return Playtest::Find("Slots/Rod/Lock").has_value(); }, 30);
@@ -53,17 +57,6 @@ private:
         _game.Wait(0.3);
         Playtest::Expect(_pilot.GetPlayer().state == Game::Player::PlayerState::Default, "no rod from a locked slot");
         _game.Shot("locked");
-    }
-
-    // The first step of the story ends in the ring at the pier's end, and pays the rod.
-    void WalkOutForTheRod() {
-        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
-        _game.WaitUntil("the reward", [] { return Playtest::Find("RewardClaim/Icons/Reward/Badge").has_value(); });
-        _game.Shot("reward");
-        _game.WaitUntil("the rod slot to open", RodSlotIsOpen);
-        _game.Wait(0.5);
-        Playtest::Expect(!Playtest::Find("Slots/Rod/Lock").has_value(), "the lock to be gone");
-        _game.Shot("rod-given");
     }
 
     static const TutorialManager& Tutorial() { return *TutorialManager::instance(); }
@@ -115,7 +108,8 @@ private:
     Angler _angler;
 };
 
-const Scenario kTutorial("tutorial", [](Playtest& game) { ReelLesson(game).Play(); });
+const Scenario kTutorial("tutorial", [](Playtest& game) { FirstLessons(game).Play(); }, {.prepare = GiveTheRod});
+const Scenario kRodGate("rod-gate", [](Playtest& game) { FirstLessons(game).PlayLockedSlot(); });
 
 }  // namespace
 }  // namespace playtest
