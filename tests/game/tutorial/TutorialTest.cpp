@@ -187,6 +187,20 @@ TEST_F(TutorialTest, StepWaitsASecondForItsButtonAndThenGivesUp) {
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
 }
 
+TEST_F(TutorialTest, StepWhoseButtonGoesIsGivenUpInsteadOfLockingTheScreen) {
+    RectTransform& target = AddTarget(kButtonId, true);
+    Play(Chain(kTwoClicks));
+    Settle();
+    target.GetObject().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+    target.GetObject().SetActive(true);
+    target.GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TutorialTest, DragStepIsGivenUpInsteadOfLockingTheScreen) {
     AddTarget(kButtonId, true);
     Play(Chain("  - {tutorialInteractType: Drag, idPosClick: tutorials/buttons.yaml#BuffOption}\n"));
