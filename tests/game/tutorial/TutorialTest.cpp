@@ -260,6 +260,9 @@ TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
         ExpectRect(Part("Left"), {0, hole.min.y}, {hole.min.x, hole.Max().y}, what + " left");
         ExpectRect(Part("Right"), {hole.Max().x, hole.min.y}, {screen.x, hole.Max().y}, what + " right");
         ExpectRect(Part("Hand/Zone"), hole.min, hole.Max(), what + " zone");
+        const Rect bubble = Part("Bubble").ScreenRect();
+        EXPECT_THAT(bubble.Intersection({{}, screen}).size, IsNear(bubble.size, kPixelSlack)) << what << " bubble";
+        EXPECT_TRUE(bubble.Intersection(hole).IsEmpty()) << what << " bubble";
 
         Tap("Settings");
         EXPECT_FALSE(Scene::Find<Kivro::View>()) << what;
