@@ -1,8 +1,11 @@
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
+#include "game/dialog/ConversationManager.h"
 #include "game/fishing/FishingController.h"
 #include "game/missions/DataMission.h"
+#include "game/missions/MissionObject.h"
 #include "game/screens/ProgressionManager.h"
+#include "host/scene/Scene.h"
 #include "host/storage/Preferences.h"
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
@@ -12,20 +15,23 @@ namespace playtest {
 namespace {
 
 using Game::DataMission;
+using host::Key;
 
 constexpr const char* kFirstChain = "MissionChain_1_1";
+constexpr const char* kHarbourmaster = "/GullHarbour/Markers/Harbourmaster";
 constexpr const char* kPierEnd = "/GullHarbour/Markers/PierEnd";
 // What the first chain pays for its fish.
 constexpr int kCoins = 50;
 constexpr int kWorms = 3;
 
-// A newcomer's first chain: the arrow leads to the end of the pier, which gives the rod, and the first fish pays coins
-// and bait. The chain's row then leaves the list, and the next chain's takes its place.
+// A newcomer's first chain: the harbourmaster offers it, the arrow leads to the end of the pier, which gives the rod,
+// and the first fish pays coins and bait. The chain's row then leaves the list, and the next chain's takes its place.
 class FirstChain {
 public:
     explicit FirstChain(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
+        TakeTheChain();
         ReadTheHint();
         WalkToThePierEnd();
         LandTheFirstFish();
@@ -35,6 +41,33 @@ public:
 
 private:
     static bool IsShowing(std::string_view text) { return Playtest::Find(text).has_value(); }
+    static bool IsTalking() { return Game::ConversationManager::instance()->IsPlaying(); }
+
+    // The chain's first step is taken from the harbourmaster, and has no row.
+    void TakeTheChain() {
+        _game.WaitUntil("the harbourmaster's offer",
+                        [] { return host::Scene::Find<Game::MissionObject>() != nullptr; });
+        Playtest::Expect(!IsShowing("First Cast"), "no row before the chain is taken");
+        _pilot.GoTo(Pilot::PositionOf(kHarbourmaster) + host::Vec3(-1.2f, 0, -2));
+        _game.WaitUntil("the option to talk", [] { return IsShowing("Take mission First Cast"); });
+        _game.Shot("offer");
+        _game.PressKey(Key::E);
+        _game.WaitUntil("the dialogue", [] { return IsTalking(); });
+        PassSentencesUntil([] { return Playtest::CanTap("Hand it over!"); });
+        Playtest::Expect(Playtest::CanTap("Hand it over!"), "the answers");
+        _game.PressKey(Key::Digit1);
+        PassSentencesUntil([] { return !IsTalking(); });
+        Playtest::Expect(!IsTalking(), "the dialogue to end");
+    }
+
+    // Each press shows the rest of a sentence, or goes on to the next.
+    void PassSentencesUntil(const Playtest::Condition& isDone) {
+        constexpr int kMostPresses = 20;
+        for (int press = 0; press < kMostPresses && !isDone(); ++press) {
+            _game.PressKey(Key::Enter);
+            _game.Wait(0.3);
+        }
+    }
 
     void ReadTheHint() {
         _game.WaitUntil("the first step's row", [] { return IsShowing("Walk to the pier's end"); });
