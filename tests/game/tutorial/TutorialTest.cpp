@@ -280,10 +280,8 @@ TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
 
 namespace {
 
-// Each of the manager's chains plays, points only at buttons that screens enter in the registry, and says what to do in
-// every language within its bubble.
-TEST_F(TutorialTest, EveryChainOfTheManagerPlaysAndReadsInEveryLanguage) {
-    const Value& buttons = Assets::ReadYaml("tutorials/buttons.yaml");
+// Each of the manager's entry points plays a chain of its own.
+TEST_F(TutorialTest, EveryLessonOfTheManagerPlaysItsOwnChain) {
     const auto plays = {&TutorialManager::PlayReelFishTutorial,
                         &TutorialManager::PlayTutorialFirstFishSellOnShop,
                         &TutorialManager::PlayTutorialFirstBuyBaitOnShop,
@@ -292,31 +290,44 @@ TEST_F(TutorialTest, EveryChainOfTheManagerPlaysAndReadsInEveryLanguage) {
                         &TutorialManager::PlayTutorialBuyBaitAndEquipBait,
                         &TutorialManager::PlayTutorialUseBoat,
                         &TutorialManager::PlayTutorialActiveBuff};
-    Text& bubble = *At("/Tutorial/Bubble/Text").GetComponent<Text>();
     std::set<std::string> chains;
     for (const auto play : plays) {
         ((*tutorial).*play)();
-        const std::shared_ptr<TutorialChain> chain = tutorial->LastChain();
-        ASSERT_TRUE(chain && tutorial->CurrentStep());
-        chains.insert(chain->idChain);
+        ASSERT_TRUE(tutorial->LastChain() && tutorial->CurrentStep());
+        chains.insert(tutorial->LastChain()->idChain);
+        tutorial->CancelReelFishTutorial();
+    }
+    EXPECT_EQ(chains.size(), plays.size());
+}
+
+// Every shipped chain points only at buttons that screens enter in the registry, and says what to do in every language
+// within its bubble.
+TEST_F(TutorialTest, EveryShippedChainPointsAtKnownButtonsAndReadsInEveryLanguage) {
+    const Value& buttons = Assets::ReadYaml("tutorials/buttons.yaml");
+    Text& bubble = *At("/Tutorial/Bubble/Text").GetComponent<Text>();
+    At("/Tutorial/Bubble").SetActive(true);
+    int chains = 0;
+    for (const std::string& path : Assets::List("tutorials")) {
+        if (path == "tutorials/buttons.yaml") continue;
+        const auto chain = Assets::Load<TutorialChain>(path);
+        ++chains;
+        ASSERT_FALSE(chain->steps.empty()) << path;
         for (const TutorialStep& step : chain->steps) {
-            ASSERT_TRUE(step.Target()) << chain->idChain;
-            EXPECT_TRUE(buttons.Find(step.Target()->idString())) << chain->idChain;
+            ASSERT_TRUE(step.Target()) << path;
+            EXPECT_TRUE(buttons.Find(step.Target()->idString())) << path;
             std::set<std::string> texts;
             for (const std::string& language : Localization::Languages()) {
                 Localization::SetCurrentLanguage(language);
                 texts.insert(step.tutorialText.Text());
-                At("/Tutorial/Bubble").SetActive(true);
                 bubble.SetText(step.tutorialText.Text());
                 RunFrames(2);
                 const Vec2 spill = bubble.TextSize() - RectTransform::Of(bubble).Size();
-                EXPECT_LE(std::max(spill.x, spill.y), kPixelSlack) << chain->idChain << ": " << bubble.GetText();
+                EXPECT_LE(std::max(spill.x, spill.y), kPixelSlack) << path << ": " << bubble.GetText();
             }
-            EXPECT_EQ(texts.size(), Localization::Languages().size()) << chain->idChain;
+            EXPECT_EQ(texts.size(), Localization::Languages().size()) << path;
         }
-        tutorial->CancelReelFishTutorial();
     }
-    EXPECT_EQ(chains.size(), plays.size());
+    EXPECT_GE(chains, 8);
 }
 
 }  // namespace
