@@ -91,13 +91,14 @@ void TutorialManager::UpdateRatios() {
 
 // ---- Chains -------------------------------------------------------------------------------------------------------
 
+// Nothing to play leaves the chain on show, and its caller, as they are: that caller must still hear of its own end.
 void TutorialManager::PlayTutorial(Chain tutorialChainInput, Action actionDoneTutorial) {
-    _actionDoneTutorial = std::move(actionDoneTutorial);
     if (!tutorialChainInput || tutorialChainInput->steps.empty() ||
         DataTutorial::CheckTutorialDone(tutorialChainInput->idChain)) {
-        if (_actionDoneTutorial) _actionDoneTutorial();
+        if (actionDoneTutorial) actionDoneTutorial();
         return;
     }
+    _actionDoneTutorial = std::move(actionDoneTutorial);
     DoneClick();
     _tutorialChain = std::move(tutorialChainInput);
     _currentStep = 0;

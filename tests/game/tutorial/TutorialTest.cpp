@@ -123,8 +123,13 @@ TEST_F(TutorialTest, ClickStepsRunOnTheButtonAndLeaveNoHookBehind) {
     EXPECT_EQ(ownClicks, 3);
 }
 
+// A chain on show goes on meanwhile, and its end calls its own callback alone.
 TEST_F(TutorialTest, NothingToPlayOnlyRunsTheCallbackOnce) {
-    AddTarget(kButtonId, true);
+    RectTransform& target = AddTarget(kImageId, true);
+    int shownEnds = 0;
+    tutorial->PlayTutorial(Chain("  - {tutorialText: Shown, idPosClick: tutorials/buttons.yaml#SellFish}\n", "Shown"),
+                           [&] { ++shownEnds; });
+    Settle();
     DataTutorial::DoneTutorialChain("Done");
     const std::shared_ptr<TutorialChain> chains[] = {Chain(kTwoClicks, "Done"), Chain("  []\n", "Empty"), nullptr};
     for (const auto& chain : chains) {
@@ -132,10 +137,15 @@ TEST_F(TutorialTest, NothingToPlayOnlyRunsTheCallbackOnce) {
         Play(chain);
         Settle();
         EXPECT_EQ(callbacks, 1) << (chain ? chain->idChain : "none");
-        EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+        EXPECT_TRUE(IsShowing("Shown"));
     }
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(DataTutorial::CheckTutorialDone("Empty"));
+
+    Click(target);
+    EXPECT_EQ(shownEnds, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TutorialTest, HoldStepNeedsItsWholeDurationInOnePress) {
