@@ -1,6 +1,5 @@
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
-#include "game/dialog/ConversationManager.h"
 #include "game/fishing/FishingController.h"
 #include "game/missions/DataMission.h"
 #include "game/missions/MissionObject.h"
@@ -10,15 +9,14 @@
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Talker.h"
 
 namespace playtest {
 namespace {
 
 using Game::DataMission;
-using host::Key;
 
 constexpr const char* kFirstChain = "MissionChain_1_1";
-constexpr const char* kHarbourmaster = "/GullHarbour/Markers/Harbourmaster";
 constexpr const char* kPierEnd = "/GullHarbour/Markers/PierEnd";
 // What the first chain pays for its fish.
 constexpr int kCoins = 50;
@@ -31,7 +29,11 @@ public:
     explicit FirstChain(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
-        TakeTheChain();
+        // The chain's first step is taken from the harbourmaster, and has no row.
+        _game.WaitUntil("the harbourmaster's offer",
+                        [] { return host::Scene::Find<Game::MissionObject>() != nullptr; });
+        Playtest::Expect(!IsShowing("First Cast"), "no row before the chain is taken");
+        Talker(_game, _pilot).TakeUpOffer("/GullHarbour/Markers/Harbourmaster");
         ReadTheHint();
         WalkToThePierEnd();
         LandTheFirstFish();
@@ -41,33 +43,6 @@ public:
 
 private:
     static bool IsShowing(std::string_view text) { return Playtest::Find(text).has_value(); }
-    static bool IsTalking() { return Game::ConversationManager::instance()->IsPlaying(); }
-
-    // The chain's first step is taken from the harbourmaster, and has no row.
-    void TakeTheChain() {
-        _game.WaitUntil("the harbourmaster's offer",
-                        [] { return host::Scene::Find<Game::MissionObject>() != nullptr; });
-        Playtest::Expect(!IsShowing("First Cast"), "no row before the chain is taken");
-        _pilot.GoTo(Pilot::PositionOf(kHarbourmaster) + host::Vec3(-1.2f, 0, -2));
-        _game.WaitUntil("the option to talk", [] { return IsShowing("Take mission First Cast"); });
-        _game.Shot("offer");
-        _game.PressKey(Key::E);
-        _game.WaitUntil("the dialogue", [] { return IsTalking(); });
-        PassSentencesUntil([] { return Playtest::CanTap("Hand it over!"); });
-        Playtest::Expect(Playtest::CanTap("Hand it over!"), "the answers");
-        _game.PressKey(Key::Digit1);
-        PassSentencesUntil([] { return !IsTalking(); });
-        Playtest::Expect(!IsTalking(), "the dialogue to end");
-    }
-
-    // Each press shows the rest of a sentence, or goes on to the next.
-    void PassSentencesUntil(const Playtest::Condition& isDone) {
-        constexpr int kMostPresses = 20;
-        for (int press = 0; press < kMostPresses && !isDone(); ++press) {
-            _game.PressKey(Key::Enter);
-            _game.Wait(0.3);
-        }
-    }
 
     void ReadTheHint() {
         _game.WaitUntil("the first step's row", [] { return IsShowing("Walk to the pier's end"); });

@@ -28,7 +28,6 @@ public:
     void Play() {
         for (const std::string& language : Localization::Languages()) {
             ChooseLanguage(language);
-            ShowConversation();
             ShowMarket();
             ShowShops();
             ShowBag();
@@ -61,31 +60,6 @@ private:
         Shot("settings");
         Close();
         Shot("hud");
-    }
-
-    // The harbourmaster's offer, turned down, so that he makes it again in the next language.
-    void ShowConversation() {
-        const Vec3 harbourmaster = Pilot::PositionOf("/GullHarbour/Markers/Harbourmaster");
-        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/Square"));
-        _pilot.GoTo(harbourmaster + Vec3(-1.2f, 0, -2));
-        _game.WaitUntil("the harbourmaster's offer", [] { return Playtest::CanTap("Options/Option"); });
-        _game.PressKey(Key::E);
-        _game.Wait(1);
-        Shot("conversation");
-        for (int sentence = 0; sentence < 2; ++sentence) {
-            _game.PressKey(Key::Enter);
-            _game.Wait(0.1);
-            _game.PressKey(Key::Enter);
-            _game.Wait(0.4);
-        }
-        _game.WaitUntil("the answers", [] { return Playtest::CanTap("Answers/Answer"); });
-        _game.Wait(kTransitionSeconds);
-        Shot("conversation-answers");
-        _game.PressKey(Key::Digit3);
-        _game.WaitUntil("the conversation to end", [this] {
-            _game.PressKey(Key::Space);
-            return !Playtest::Find("Stage/Sentence");
-        });
     }
 
     void EnterShop(std::string_view stall) {

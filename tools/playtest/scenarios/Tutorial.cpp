@@ -10,6 +10,7 @@
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Talker.h"
 
 namespace playtest {
 namespace {
@@ -20,14 +21,17 @@ using Game::TutorialManager;
 constexpr int kFinger = 6;
 constexpr const char* kReelChain = "TutorialReelFish";
 
-// A newcomer's first cast: at the first bite the screen darkens round the reel button until the player has held it and
-// let go. The next bite comes without the lesson. Before the story has given the rod, its slot is locked.
+// A newcomer's first minutes: the rod slot is locked until the harbourmaster's first mission hands the rod over at the
+// end of the pier, and at the first bite the screen darkens round the reel button until the player has held it and let
+// go. The next bite comes without the lesson.
 class FirstLessons {
 public:
     explicit FirstLessons(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
-        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
+        FindTheRodSlotLocked();
+        Talker(_game, _pilot).TakeUpOffer("/GullHarbour/Markers/Harbourmaster");
+        WalkOutForTheRod();
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
         _angler.WaitForBite();
@@ -36,11 +40,6 @@ public:
         LandTheFish();
         CastWithoutTheLesson();
         _game.report.Set("reelLessonDone", DataTutorial::CheckTutorialDone(kReelChain));
-    }
-
-    void PlayLockedSlot() {
-        FindTheRodSlotLocked();
-        _game.report.Set("rodSlotOpen", RodSlotIsOpen());
     }
 
 private:
@@ -57,6 +56,17 @@ private:
         _game.Wait(0.3);
         Playtest::Expect(_pilot.GetPlayer().state == Game::Player::PlayerState::Default, "no rod from a locked slot");
         _game.Shot("locked");
+    }
+
+    // The step after the harbourmaster's offer ends in the ring at the pier's end, and pays the rod.
+    void WalkOutForTheRod() {
+        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
+        _game.WaitUntil("the reward", [] { return Playtest::Find("RewardClaim/Icons/Reward/Badge").has_value(); });
+        _game.Shot("reward");
+        _game.WaitUntil("the rod slot to open", RodSlotIsOpen);
+        _game.Wait(0.5);
+        Playtest::Expect(!Playtest::Find("Slots/Rod/Lock").has_value(), "the lock to be gone");
+        _game.Shot("rod-given");
     }
 
     static const TutorialManager& Tutorial() { return *TutorialManager::instance(); }
@@ -108,8 +118,7 @@ private:
     Angler _angler;
 };
 
-const Scenario kTutorial("tutorial", [](Playtest& game) { FirstLessons(game).Play(); }, {.prepare = GiveTheRod});
-const Scenario kRodGate("rod-gate", [](Playtest& game) { FirstLessons(game).PlayLockedSlot(); });
+const Scenario kTutorial("tutorial", [](Playtest& game) { FirstLessons(game).Play(); });
 
 }  // namespace
 }  // namespace playtest
