@@ -21,12 +21,12 @@ using Game::TutorialManager;
 constexpr int kFinger = 6;
 constexpr const char* kReelChain = "TutorialReelFish";
 
-// A newcomer's first minutes: the rod slot is locked until the first mission hands the rod over at the end of the pier,
-// and at the first bite the screen darkens round the reel button until the player has held it and let go. The next
-// bite comes without the lesson.
-class ReelLesson {
+// A newcomer's first minutes: the rod slot is locked until the harbourmaster's first mission hands the rod over at the
+// end of the pier, and at the first bite the screen darkens round the reel button until the player has held it and let
+// go. The next bite comes without the lesson.
+class FirstLessons {
 public:
-    explicit ReelLesson(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
+    explicit FirstLessons(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
         FindTheRodSlotLocked();
@@ -47,6 +47,7 @@ private:
         return host::Scene::FindByPath("/HUD/Main/ItemBar/Slots/Rod")->GetComponent<host::Button>()->IsEnabled();
     }
 
+    // A new player's harbour, before the first mission.
     void FindTheRodSlotLocked() {
         _game.WaitUntil(
             "the harbour", [] { return Playtest::Find("Slots/Rod/Lock").has_value(); }, 30);
@@ -117,7 +118,7 @@ private:
     Angler _angler;
 };
 
-const Scenario kTutorial("tutorial", [](Playtest& game) { ReelLesson(game).Play(); });
+const Scenario kTutorial("tutorial", [](Playtest& game) { FirstLessons(game).Play(); });
 
 }  // namespace
 }  // namespace playtest
