@@ -32,8 +32,6 @@ public:
     const std::vector<host::Ref<RewardClaimInfor>>& Icons() const { return _icons; }
 
 private:
-    friend class RewardClaimEffect;
-
     void OnFirstFrame() override;
 
     host::Routine InitRewardIcon(std::vector<MissionRewardBase> rewards);
