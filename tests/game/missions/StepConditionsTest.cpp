@@ -288,4 +288,25 @@ TEST_F(StepConditionsTest, LostBattleIsOfferedAgainAndOnlyAWinEndsTheStep) {
     EXPECT_FALSE(referee);
 }
 
+TEST_F(StepConditionsTest, PersonWhoStartedTheMinigameStaysAndStartsNoSecond) {
+    WriteAgreeingDialog("dialogs/Shards.yaml");
+    StartStep(R"(
+      - missionConditionEnum: CollectMinigame
+        minigameCollection:
+          npcTargetIdentifier: missions/targets.yaml#Harbourmaster
+          npcDialog: dialogs/Shards.yaml
+          minigame: templates/missions/lens-shards.yaml)",
+              "Find the shards for {NAME}");
+    EXPECT_EQ(RowLine("Chain"), "Find the shards for Marlo");
+    EXPECT_TRUE(host::Scene::FindAll<ItemCollectionMinigame>().empty());
+
+    TalkTo(*Person());
+    EXPECT_EQ(host::Scene::FindAll<ItemCollectionMinigame>().size(), 5u);
+    EXPECT_EQ(RowLine("Chain"), "Find the shards for Marlo(0/5)");
+    ASSERT_TRUE(Person());
+    EXPECT_EQ(Person()->GetTitleInteract(), "Talk");
+    TalkTo(*Person());
+    EXPECT_EQ(host::Scene::FindAll<ItemCollectionMinigame>(host::Include::Inactive).size(), 5u);
+}
+
 }  // namespace
