@@ -36,11 +36,11 @@ protected:
             Plain: {listFishs: [{fishName: Common}]}
             Dry: {})");
         WriteContent("steps.yaml", R"(
-            Species: {conditionMissionCompletion: [{missionConditionEnum: FishType,
+            Species: {missionID: Species, conditionMissionCompletion: [{missionConditionEnum: FishType,
                                                     fishType: {fishData: {fishName: Wanted, rality: Rare}}}]}
-            Epic: {conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Epic}}]}
-            Common: {conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Common}}]}
-            Empty: {})");
+            Epic: {missionID: Epic, conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Epic}}]}
+            Common: {missionID: Common, conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Common}}]}
+            Empty: {missionID: Empty})");
         zone = Zone("Full");
     }
 

@@ -52,6 +52,7 @@ TEST_F(HudTest, CashLabelAlwaysEndsOnTheTrueTotal) {
 }
 
 TEST_F(HudTest, SlotsSwitchBetweenTheRodAFishAndEmptyHands) {
+    GiveTheRod();
     Bag(0.37f);
     Bag(12.9f);
     StartGame();
@@ -75,6 +76,7 @@ TEST_F(HudTest, SlotsSwitchBetweenTheRodAFishAndEmptyHands) {
 }
 
 TEST_F(HudTest, RodSlotStaysMarkedWhileTheBarIsRefreshed) {
+    GiveTheRod();
     StartGame();
     Tap("Slots/Rod");
     DataPlayer::CashUpdate(10);

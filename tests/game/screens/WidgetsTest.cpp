@@ -150,7 +150,7 @@ TEST_F(WidgetsTest, TheMainScreenLinksTheListToAHintPanelThatEitherButtonCloses)
     auto& screen = Add<MainScreen>(R"(
         name: Main
         rect: {}
-        components: {MainScreen: {missonHintScreen: Hint}, MissionList: {}}
+        components: {MainScreen: {missonHintScreen: Hint}, MissionList: {missonOptionUIPrefab: templates/missions/row.yaml, posPutMissonUI: .}}
         children:
           - name: Hint
             rect: {}
