@@ -175,6 +175,7 @@ TEST_F(MissionPeopleTest, RepairSceneRaisesTheCameraLightsTheLampAndGivesTheView
     RunSeconds(1.4);
     EXPECT_EQ(camera.FollowTransform->Name(), "CameraTarget");
     EXPECT_FALSE(IsLit(lamp));
+    lightHouse.ActiveDoneLightHouseFix();  // Asked again while it plays: the one scene goes on.
     RunSeconds(0.2);
     EXPECT_TRUE(IsLit(lamp));
     const Transform& target = *camera.FollowTransform;
