@@ -2,6 +2,8 @@
 #include <set>
 
 #include "game/data/Events.h"
+#include "game/fishing/FishingController.h"
+#include "game/screens/ProgressionManager.h"
 #include "game/tutorial/DataTutorial.h"
 #include "game/tutorial/IDButton.h"
 #include "game/tutorial/IDButtonManager.h"
@@ -216,6 +218,33 @@ TEST_F(TutorialTest, DragStepIsGivenUpInsteadOfLockingTheScreen) {
     Play(Chain("  - {tutorialInteractType: Drag, idPosClick: tutorials/buttons.yaml#BuffOption}\n"));
     RunSeconds(0.1);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+}
+
+// The first cast's lesson leads from the rod slot to the cast button, which is held and let go through its hole: the
+// lesson ends with the release, and the cast is thrown.
+TEST_F(TutorialTest, FirstCastLessonTakesTheRodOutAndCastsThroughTheHole) {
+    GiveTheRod();
+    ProgressionManager::instance()->InitProgressionStart();
+    Play(Assets::Load<TutorialChain>("tutorials/TutorialTakeRod.yaml"));
+    // The item bar opens first, and its slots register once it has.
+    RunSeconds(1);
+    ASSERT_TRUE(tutorial->OpenTarget());
+    EXPECT_EQ(tutorial->OpenTarget()->GetObject().Name(), "Rod");
+    Click(*tutorial->OpenTarget());
+    EXPECT_EQ(player->state, Player::PlayerState::Fishing);
+    Settle();
+    ASSERT_TRUE(tutorial->OpenTarget());
+    const RectTransform& cast = *tutorial->OpenTarget();
+    EXPECT_EQ(cast.GetObject().Name(), "CastButton");
+    Press(cast);
+    RunSeconds(0.6);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(player->fishing->isFishing());
+    Release();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(player->fishing->isFishing());
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
 }
 
