@@ -56,8 +56,12 @@ void RewardClaimGUI::Describe(Fields& field) {
     field("mainGUI", _mainGUI);
 }
 
-void RewardClaimGUI::OnFirstFrame() {
+// The icons are built before the first frame, and a rod-feature icon opens the HUD's item bar.
+void RewardClaimGUI::OnCreate() {
     if (!_mainGUI) _mainGUI = Scene::Find<MainGUI>(Include::Inactive);
+}
+
+void RewardClaimGUI::OnFirstFrame() {
     if (!_cash) {
         const Ref<SceneObject> cash = Scene::FindByName("Cash");
         if (cash && cash->GetTransform().ChildCount() > 0) _cash = cash->GetTransform().Child(0);

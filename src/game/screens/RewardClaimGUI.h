@@ -32,6 +32,7 @@ public:
     const std::vector<host::Ref<RewardClaimInfor>>& Icons() const { return _icons; }
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     host::Routine InitRewardIcon(std::vector<MissionRewardBase> rewards);

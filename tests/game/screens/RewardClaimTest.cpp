@@ -92,10 +92,18 @@ TEST_F(RewardClaimTest, RodSlotOpensWhenItsIconArrivesAndStaysOpenAtTheNextStart
     EXPECT_FALSE(RodSlotIsOpen());
     Tap("Slots/Rod");
     EXPECT_EQ(player->state, Player::PlayerState::Default);
+    // The item bar is folded away, and the overlay opens it for the icon.
+    RectTransform& bar = RectTransform::Of(At("/HUD/Main/ItemBar").GetTransform());
+    const float openWidth = bar.Size().x;
+    Tap("ItemBarArrow");
+    RunSeconds(0.5);
+    ASSERT_LT(bar.Size().x, openWidth);
 
     Show({RodFeature()});
     EXPECT_FALSE(RodSlotIsOpen());
     RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(bar.Size().x, openWidth);
+    EXPECT_EQ(CountLogged(LogLevel::Info, "Unlock Rod On Item"), 1);
     EXPECT_TRUE(Preferences::Has(ProgressionManager::kRodFunctionKey));
     EXPECT_TRUE(RodSlotIsOpen());
 
