@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "host/storage/Preferences.h"
+#include "orvane/sdk/AppUtils.h"
 #include "orvane/sdk/OrvaneSdk.h"
 #include "orvane/socket/EncryptUtils.h"
 #include "orvane/socket/RemotePref.h"
@@ -167,25 +168,37 @@ TEST_F(ServerLoggerTest, SkipsAMalformedReply) {
     EXPECT_THAT(users, ElementsAre("after"));
     EXPECT_EQ(CountLogged(LogLevel::Error, "The socket event user_info cannot be read"), 2);
     EXPECT_TRUE(logger.IsConnected());
+
+    // A session reply whose token is not text changes nothing, and its log does not show the token.
+    EXPECT_EQ(CountLogged(LogLevel::Error, "The socket event init_session cannot be read"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "987654321"), 0);
+    EXPECT_EQ(RemotePref::Instance().AccessToken, "token-1");
+    EXPECT_EQ(RemotePref::Instance().UserInfo.id, "player-1");
 }
 
 TEST_F(ServerLoggerTest, StartsANewSessionAfterTheServerRestarts) {
     ServerLogger& logger = Place();
-    const int port = server->Port();
     const std::string firstQuery = server->Records("connect")[0].At("query").AsText();
     EXPECT_THAT(firstQuery, Not(HasSubstr("session=")));
 
-    server.reset();
+    server->Stop();
     ASSERT_TRUE(Await([&] { return !logger.IsConnected(); }));
-    server.emplace(port);
-    ASSERT_EQ(server->Port(), port);
+    // Tries that find nobody listening are no reason to give up.
+    RunInRealTimeUntil([] { return false; }, 2);
+    server->Start();
+    ASSERT_NE(server->Port(), 0);
 
     // The new session carries the stored token, and the query names the socket of the first.
     ASSERT_TRUE(Await([&] { return !server->Records("init_session").empty(); }, kReconnectSeconds));
     EXPECT_EQ(Received("init_session").At("accessToken").AsText(), "token-1");
     EXPECT_THAT(server->Records("connect")[0].At("query").AsText(), HasSubstr("session="));
-    EXPECT_TRUE(Await([&] { return logger.IsConnected(); }));
+    EXPECT_THAT(server->Records("connect")[0].At("query").AsText(), HasSubstr("game=tide"));
+    EXPECT_TRUE(Await([&] { return logger.IsConnected() && CountLogged(LogLevel::Info, "OnInitSession: ") == 2; }));
     EXPECT_THAT(server->Records("init_session"), SizeIs(1));
+
+    // The new session works as the first did.
+    logger.SendGameSession();
+    EXPECT_TRUE(Await([&] { return logger.sessionId == "game-1"; }));
 }
 
 TEST_F(ServerLoggerTest, RankRequestsAnswerOnceAndNeedALogger) {
@@ -205,6 +218,22 @@ TEST_F(ServerLoggerTest, RankRequestsAnswerOnceAndNeedALogger) {
     RunInRealTimeUntil([] { return false; }, 1);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(logger.OnLeaderBoard.ListenerCount(), 0);
+}
+
+TEST_F(ServerLoggerTest, InitMarksTheReportsAsThisBuilds) {
+    ServerLogger::Init();
+    EXPECT_EQ(CountLogged(LogLevel::Info, "Init ServerLogger"), 1);
+
+    SceneObject& object = Spawn(R"(
+        name: Server
+        components:
+          ServerLogger: {autoConnect: false}
+    )");
+    ServerLogger& logger = *object.GetComponent<ServerLogger>();
+    ServerLogger::Init();
+    EXPECT_EQ(logger.appId, -1);
+    EXPECT_EQ(logger.GetAppVersion(), AppUtils::GetAppVersion());
+    EXPECT_EQ(CountLogged(LogLevel::Error, AppUtils::kVersionFormatError), 0);
 }
 
 // A receiver that lists a method taking a record hears that record's event.
