@@ -51,6 +51,10 @@ TEST_F(HostTest, NamedEventsReachTheirReceiversUntilTheyGo) {
     SceneObject& first = SceneObject::Create("First");
     Angler& angler = first.AddComponent<Angler>();
     Angler& other = SceneObject::Create("Second").AddComponent<Angler>();
+    const std::vector<EventAttribute> members = angler.GetMembersWithAttribute();
+    ASSERT_THAT(members, SizeIs(2));
+    EXPECT_EQ(members[1].messageName, "sale");
+    EXPECT_THAT(angler.eventDicInThis, SizeIs(2));
     EventManager::AddEvent("catch", angler, [&](const EventDatas&) { angler.heard.push_back("twice"); });
 
     event.weight = 7;
