@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -49,6 +50,8 @@ int ReservePort(int& port) {
 }  // namespace
 
 SocketIoServer::SocketIoServer() {
+    // The client goes straight to the loopback, whatever proxy the machine has.
+    setenv("no_proxy", "127.0.0.1", 1);
     std::string pattern = (fs::temp_directory_path() / "tideline-socket-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     _folder = pattern;
