@@ -218,6 +218,29 @@ TEST_F(ServerLoggerTest, RankRequestsAnswerOnceAndNeedALogger) {
     RunInRealTimeUntil([] { return false; }, 1);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(logger.OnLeaderBoard.ListenerCount(), 0);
+
+    // The other requests ask for what they promise, and each callback hears its own kind of reply.
+    std::vector<std::string> heard;
+    OrvaneSdk::UpdateUserInfo({std::string("level"), 13});
+    OrvaneSdk::GetMyUserInfo({"level"}, [&](const SCUserInfo& reply) { heard.push_back("me " + reply.userId); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 1; }));
+    OrvaneSdk::GetUserInfo("player-4", {}, [&](const SCUserInfo& reply) { heard.push_back("user " + reply.userId); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 2; }));
+    OrvaneSdk::GetNearbyMyRank(2, 3, 4, {"level"}, [&](const SCMyRank&) { heard.push_back("nearby"); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 3; }));
+    OrvaneSdk::GetMyRank(2, {}, [&](const SCMyRank&) { heard.push_back("mine"); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 4; }));
+    EXPECT_THAT(heard, ElementsAre("me ", "user player-4", "nearby", "mine"));
+    EXPECT_EQ(WriteJson(server->Records("update_property")[0].At("data")),
+              R"({"keyValues":{"level":"13"},"properties":[]})");
+    const std::vector<Value> users = server->Records("user_info");
+    ASSERT_THAT(users, SizeIs(2));
+    EXPECT_EQ(WriteJson(users[0].At("data")), R"({"userId":"","properties":["level"]})");
+    const std::vector<Value> ranks = server->Records("my_rank");
+    ASSERT_THAT(ranks, SizeIs(2));
+    EXPECT_EQ(WriteJson(ranks[0].At("data")), R"({"leaderBoardId":2,"above":3,"below":4,"properties":["level"]})");
+    EXPECT_EQ(WriteJson(ranks[1].At("data")), R"({"leaderBoardId":2,"above":0,"below":0,"properties":[]})");
+    EXPECT_EQ(logger.OnUserInfo.ListenerCount() + logger.OnMyRank.ListenerCount(), 0);
 }
 
 TEST_F(ServerLoggerTest, InitMarksTheReportsAsThisBuilds) {
