@@ -53,9 +53,24 @@ protected:
         Time::SetScale(1);
     }
 
+    // Steps the game until the server hears one more request, and answers how much game time that took.
+    double SecondsUntilTheNextRequest(double mostSeconds) {
+        const size_t heard = server->Requests().size();
+        int frames = 0;
+        for (; server->Requests().size() == heard && frames * kFrameSeconds < mostSeconds; ++frames) {
+            RunFrames();
+            Settle();
+        }
+        return frames * kFrameSeconds;
+    }
+
+    // Game time passes only while no request is under way, so a reply takes no game time however busy the machine is.
     size_t RequestsAfter(double seconds) {
-        RunSeconds(seconds);
         Settle();
+        for (int frames = RoundToInt(seconds / kFrameSeconds); frames > 0; --frames) {
+            RunFrames();
+            Settle();
+        }
         return server->Requests().size();
     }
 
@@ -155,12 +170,13 @@ TEST_F(EventLogTest, RequestIsSentSixTimesAtMostAndHoldsUpTheQueueMeanwhile) {
     OrvaneLog::Log("bad", {});
     OrvaneLog::Log("good", {});
     Settle();
-    for (size_t tries = 1; tries < 6; ++tries) {
-        EXPECT_EQ(RequestsAfter(4.8), 1 + tries);
-        RequestsAfter(0.3);
-    }
-    ASSERT_EQ(RequestsAfter(20), 8u);
+    ASSERT_EQ(server->Requests().size(), 2u);
+    for (size_t tries = 2; tries <= 6; ++tries) EXPECT_NEAR(SecondsUntilTheNextRequest(10), 5, 0.05);
+    // The sixth failure drops the request, and the one behind it goes at once.
+    ASSERT_EQ(server->Requests().size(), 8u);
+    EXPECT_EQ(std::ranges::count_if(server->Requests(), [](const auto& url) { return url.ends_with("bad"); }), 6);
     EXPECT_THAT(server->Requests().back(), EndsWith("good"));
+    EXPECT_EQ(RequestsAfter(20), 8u);
 
     // With a session, the direct try counts as the first of the six.
     OrvaneLog::Log("bad", {});
