@@ -40,7 +40,9 @@ protected:
         RunSeconds(1.5);
         return view;
     }
-    static std::string Offered() { return At("/ViewContainer/Suitcase/Panel/Body/Amount/Value").GetComponent<Text>()->GetText(); }
+    static std::string Offered() {
+        return At("/ViewContainer/Suitcase/Panel/Body/Amount/Value").GetComponent<Text>()->GetText();
+    }
 
     // Two fingers on it in the same frame.
     static void DoubleTap(std::string_view name) {
@@ -118,7 +120,8 @@ TEST_F(RewardViewsTest, TheTreasureHoldsCashOrBaitAndTriplesForAnAd) {
             ASSERT_TRUE(view->bait);
             EXPECT_NE(view->bait->bait, Bait::Empty);
             EXPECT_TRUE(IsShowing(fmt::format("+ 2 {}", EnumName(view->bait->bait))));
-            EXPECT_EQ(At("/ViewContainer/Treasure/Panel/Body/Reward/Prize/Stats/Lure").IsActive(), view->bait->lureSpeed != 0);
+            EXPECT_EQ(At("/ViewContainer/Treasure/Panel/Body/Reward/Prize/Stats/Lure").IsActive(),
+                      view->bait->lureSpeed != 0);
         }
         EXPECT_FALSE(At("/ViewContainer/Treasure/Panel/Body/Chest").IsActive());
         Tap("Take");
