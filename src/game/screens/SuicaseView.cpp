@@ -18,9 +18,7 @@ namespace Game {
 void SuicaseView::Describe(host::Fields& field) {
     field.Required("des", _des);
     field.Required("btnAds", _btnAds);
-    field("cashPrefab", _cashPrefab);
     field("cashEnd", _cashEnd);
-    field("currentCash", currentCash);
     field("rewardMultipliers", rewardMultipliers);
 }
 

@@ -29,7 +29,6 @@ public:
     void TurnOffButton();
 
     host::Ref<AdsManager> adsManager;
-    float currentCash = 150;
     std::vector<float> rewardMultipliers{1.0f, 1.5f, 1.4f, 1.3f, 1.2f, 1.1f};
 
 private:
@@ -38,7 +37,6 @@ private:
 
     host::Ref<host::Text> _des;
     host::Ref<host::Button> _btnAds;
-    std::shared_ptr<host::Template> _cashPrefab;
     host::Ref<host::RectTransform> _cashEnd;
 
     // A claim is paid once, however fast the taps, and not asked for again while its ad plays.

@@ -48,7 +48,6 @@ void TreasureChestView::Describe(Fields& field) {
     field("cashSprite", _cashSprite);
     field.Required("baitData", _baitData);
     field("dataText", _dataText);
-    field("cashPrefab", _cashPrefab);
     field("cashEnd", _cashEnd);
     field.Check(_dataText.size() == 3, "dataText", "needs the lines of luck, lure and resilience");
 }

@@ -58,7 +58,6 @@ private:
     std::shared_ptr<host::Sprite> _cashSprite;
     host::Ref<host::SceneObject> _baitData;
     std::vector<host::Ref<host::Text>> _dataText;
-    std::shared_ptr<host::Template> _cashPrefab;
     host::Ref<host::RectTransform> _cashEnd;
 
     // What is inside is taken once, however fast the taps, and not asked for again while its ad plays.
