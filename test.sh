@@ -14,6 +14,7 @@ scripts/packages.sh --tests
 if [[ $preset == sanitize ]]; then
     scripts/build.sh release assets
     export UBSAN_OPTIONS=print_stacktrace=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
 fi
 scripts/build.sh "$preset" tests
 

@@ -26,10 +26,16 @@
 #include "game/boats/PlayerBoatInteract.h"
 #include "game/boats/UIBoatInteract.h"
 #include "game/data/GoogleSheetsLoader.h"
+#include "game/dialog/AnswerPanel.h"
+#include "game/dialog/ConversationManager.h"
 #include "game/dialog/ConversationOptionUI.h"
 #include "game/dialog/ConversationUIManager.h"
+#include "game/dialog/DialogBehaviour.h"
+#include "game/dialog/DialogDisplayer.h"
 #include "game/dialog/InteractiveGUI.h"
 #include "game/dialog/PlayerMissionInteract.h"
+#include "game/dialog/SentencePanel.h"
+#include "game/dialog/TestDialogStarter.h"
 #include "game/fishing/CastAligner.h"
 #include "game/fishing/Fish.h"
 #include "game/fishing/FishingArea.h"
@@ -40,11 +46,24 @@
 #include "game/fishing/FishingRodTarget.h"
 #include "game/fishing/FishingStreak.h"
 #include "game/fishing/RodAnimator.h"
+#include "game/missions/CollectionMinigameMission.h"
+#include "game/missions/ItemCollectionMinigame.h"
+#include "game/missions/LightHouseObject.h"
+#include "game/missions/LocalTargetMission.h"
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
+#include "game/missions/MissionHint.h"
 #include "game/missions/MissionList.h"
+#include "game/missions/MissionManager.h"
+#include "game/missions/MissionObject.h"
+#include "game/missions/MissionOptionUI.h"
+#include "game/missions/MissionRewardSlotUI.h"
+#include "game/missions/MissionRewardUI.h"
 #include "game/missions/MissionTargetIcon.h"
 #include "game/missions/MissionTargetObjectManager.h"
+#include "game/missions/Mission_1_15_CutsceneShark.h"
+#include "game/missions/Mission_Cheat.h"
+#include "game/missions/ZoneLockMap.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/CharacterCamera.h"
@@ -76,6 +95,10 @@
 #include "game/screens/ItemTile.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/ProgressionManager.h"
+#include "game/screens/RewardClaimEffect.h"
+#include "game/screens/RewardClaimGUI.h"
+#include "game/screens/RewardClaimInfor.h"
 #include "game/screens/RodPanelShop.h"
 #include "game/screens/ScrollSnap.h"
 #include "game/screens/SettingOption.h"
@@ -97,8 +120,11 @@
 #include "game/screens/UIShopBait.h"
 #include "game/screens/UIShopBoat.h"
 #include "game/screens/UIShopRod.h"
+#include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/IDButtonManager.h"
+#include "game/tutorial/ImageTutorialCheckHandInteract.h"
 #include "game/tutorial/ObjectIDAttachButton.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/world/AnimationController.h"
 #include "game/world/BGMStarter.h"
 #include "game/world/BoatFloating.h"
@@ -168,8 +194,22 @@
 #include "kivro/view/ViewTransitionTransformMove.h"
 #include "kivro/view/ViewTransitionTransformRotate.h"
 #include "kivro/view/ViewTransitionTransformScale.h"
+#include "orvane/common/BtnOnOffSound.h"
+#include "orvane/common/BtnSound.h"
+#include "orvane/common/BtnVibration.h"
+#include "orvane/common/PoolManager.h"
+#include "orvane/common/SceneManager.h"
+#include "orvane/common/ShakeDetector.h"
+#include "orvane/common/Sound.h"
+#include "orvane/common/SoundManager.h"
+#include "orvane/common/TextCountDown.h"
 #include "orvane/sdk/OrvaneSdkLog.h"
+#include "orvane/sdk/SceneManager.h"
 #include "orvane/sdk/TestScene.h"
+#include "orvane/socket/AnalyticsLogger.h"
+#include "orvane/socket/AttributionLogger.h"
+#include "orvane/socket/OrvaneLogger.h"
+#include "orvane/socket/ServerLogger.h"
 
 namespace app {
 namespace {
@@ -178,6 +218,15 @@ using host::Types;
 
 void RegisterStartUp() {
     Types::Register<Game::SplashScene, Orvane::OrvaneSdkLog, OrvaneTest::TestScene>();
+}
+
+// The SDK's loggers and the general client library, which the game does not place but a scene may.
+void RegisterClientLibrary() {
+    using namespace OrvaneCommon;
+    Types::Register<Orvane::ServerLogger, Orvane::OrvaneLogger, Orvane::AnalyticsLogger, Orvane::AttributionLogger>();
+    Types::RegisterAs<Orvane::SceneManager>("Orvane.SceneManager");
+    Types::Register<PoolManager, SoundManager, Sound, BtnOnOffSound, BtnSound, BtnVibration, SceneManager,
+                    TextCountDown, ShakeDetector>();
 }
 
 void RegisterFramework() {
@@ -267,6 +316,12 @@ void RegisterPrompts() {
                     InteractiveGUI, KeeperManners>();
 }
 
+void RegisterDialogue() {
+    using namespace Game;
+    Types::Register<talvenor::DialogBehaviour, talvenor::DialogDisplayer, talvenor::SentencePanel,
+                    talvenor::AnswerPanel, ConversationManager, TestDialogStarter, LightHouseObject, MissionObject>();
+}
+
 void RegisterPlayer() {
     using namespace Game;
     Types::Register<Player, PlayerControl, PlayerGUI, PlayerInteractive, PlayerStats, PlayerAnimator>();
@@ -295,21 +350,32 @@ void RegisterBoats() {
                     MissionTargetObjectManager>();
 }
 
+void RegisterMissions() {
+    using namespace Game;
+    Types::Register<MissionManager, MissionOptionUI, MissionRewardUI, MissionRewardSlotUI, ZoneLockMap>();
+}
+
 void RegisterTutorial() {
     using namespace Game;
-    Types::Register<IDButtonManager, ObjectIDAttachButton>();
+    Types::Register<IDButtonManager, ObjectIDAttachButton, TutorialManager, HandTutorial,
+                    ImageTutorialCheckHandInteract>();
+    Types::Register<ProgressionManager, RewardClaimEffect, RewardClaimGUI, RewardClaimInfor>();
+    Types::Register<CollectionMinigameMission, ItemCollectionMinigame, LocalTargetMission, Mission_1_15_CutsceneShark,
+                    Mission_Cheat>();
 }
 
 }  // namespace
 
 void RegisterTypes() {
     RegisterStartUp();
+    RegisterClientLibrary();
     RegisterFramework();
     RegisterData();
     RegisterWorld();
     RegisterViews();
     RegisterPopups();
     RegisterUiHelpers();
+    RegisterDialogue();
     RegisterAnimations();
     RegisterCollectEffect();
     RegisterWidgets();
@@ -322,6 +388,7 @@ void RegisterTypes() {
     RegisterFishing();
     RegisterAnglers();
     RegisterBoats();
+    RegisterMissions();
     RegisterTutorial();
 }
 

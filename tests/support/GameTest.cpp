@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
 #include "game/player/Character.h"
+#include "game/screens/ProgressionManager.h"
 #include "host/input/Input.h"
 #include "host/physics/CharacterMotor.h"
+#include "host/storage/Preferences.h"
 #include "host/ui/Inspection.h"
 
 host::Vec3 GameTest::PlayerPosition() const {
@@ -25,6 +27,10 @@ host::Vec2 GameTest::CenterOf(std::string_view name) {
     });
     if (found == elements.rend()) throw host::Error("nothing visible is called '{}'", name);
     return found->rect.Center();
+}
+
+void GameTest::GiveTheRod() {
+    host::Preferences::SetInt(Game::ProgressionManager::kRodFunctionKey, 1);
 }
 
 void GameTest::Tap(std::string_view name) {

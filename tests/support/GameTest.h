@@ -9,6 +9,8 @@ protected:
     // Prepare the save blocks first: the scene reads them as it starts.
     void StartGame() { Start("scenes/game.yaml"); }
     void StartSandbox() { Start("scenes/sandbox.yaml"); }
+    // Opens the rod slot, which the story keeps shut until its first mission has given the rod.
+    static void GiveTheRod();
 
     host::Vec3 PlayerPosition() const;
     void Teleport(host::Vec3 position, float yaw = 0);

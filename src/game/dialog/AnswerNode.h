@@ -8,6 +8,7 @@ namespace talvenor {
 class AnswerNode : public Node {
 public:
     std::vector<host::Phrase> Answers;
+    host::Ref<SentenceNode> ParentSentenceNode;
     std::vector<host::Ref<SentenceNode>> ChildSentenceNodes;
 };
 

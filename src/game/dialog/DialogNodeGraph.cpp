@@ -43,7 +43,7 @@ public:
         if (!opening.say.IsNull()) {
             AddSentences(opening, nullptr);
         } else if (!opening.answers.IsNull()) {
-            AddAnswers(opening);
+            AddAnswers(opening, nullptr);
         }
         ResolveJumps();
     }
@@ -95,14 +95,15 @@ private:
     }
 
     void AddSequel(const Passage& passage, SentenceNode& last) {
-        if (!passage.answers.IsNull()) last.ChildNode = &AddAnswers(passage);
+        if (!passage.answers.IsNull()) last.ChildNode = &AddAnswers(passage, &last);
         if (!passage.then.IsNull()) last.ChildNode = &AddSentences(ReadBranch(passage.then, passage), &last);
         if (!passage.jump.IsNull()) _jumps.emplace_back(&last, passage.jump);
         last.SetExternalFunctionName(passage.call);
     }
 
-    AnswerNode& AddAnswers(const Passage& passage) {
+    AnswerNode& AddAnswers(const Passage& passage, SentenceNode* parent) {
         auto& node = Add<AnswerNode>();
+        node.ParentSentenceNode = parent;
         for (const Value& item : passage.answers.Items()) {
             item.At("answer");
             const Passage reply = ReadBranch(item, passage);

@@ -16,7 +16,7 @@ void FishingArea::Describe(host::Fields& field) {
 void FishingArea::ShowZoneName() {
     constexpr float kFadeSeconds = 1;
     constexpr float kFadeOutTime = 3;
-    if (!_nameText) return;
+    if (!_nameText || !fishingZone) return;
 
     host::WorldText& label = *_nameText;
     const auto fadeTo = [&label](float alpha) {

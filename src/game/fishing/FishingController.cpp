@@ -33,6 +33,7 @@
 #include "game/screens/MainGUI.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/world/GameMaster.h"
 #include "game/world/Island.h"
 #include "game/world/TimeManager.h"
@@ -284,6 +285,7 @@ void FishingController::Fishing() {
     gui->StartFishingBattle(_curRodData->control, _curRodData->resilience, kBaitResilience, _curFistData->resilience,
                             _curFistData->power);
     _rodTarget->StartMovementFloat();
+    if (const auto tutorial = TutorialManager::instance()) tutorial->PlayReelFishTutorial();
 }
 
 void FishingController::ShowBiteEffect() {
@@ -391,6 +393,7 @@ void FishingController::Failure() {
     Jolt();
     RestartRoutine(_stage, LoseFish());
     player->mainGUI->FadeIn();
+    if (const auto tutorial = TutorialManager::instance()) tutorial->CancelReelFishTutorial();
     forcedCatch.CountLost();
     if (!catchChest) LogHelper::LogEventFishingFail(*_curFistData);
 }

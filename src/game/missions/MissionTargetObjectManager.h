@@ -9,9 +9,12 @@ class Template;
 
 namespace Game {
 
+class LightHouseObject;
 class MainGUI;
 class MissionArrowGUI;
 class MissionAttachTargetObject;
+class ZoneLockMap;
+class Mission_1_15_CutsceneShark;
 
 // Knows the scene's mission targets by id, and puts indicators on things.
 class MissionTargetObjectManager : public host::SceneSingleton<MissionTargetObjectManager> {
@@ -31,6 +34,15 @@ public:
     void TargetItemCollectionObject(host::Transform& target, TypeArrowGUI kind) { TargetObjectArrow(target, kind); }
     void CancelTargetIcon(TransformRef target);
 
+    // The scripted things that dialogues and rewards reach. Each enters itself at its first frame.
+    void SetLightHouseObject(host::Ref<LightHouseObject> lightHouse) { _lightHouseObject = lightHouse; }
+    host::Ref<LightHouseObject> LightHouse() const { return _lightHouseObject; }
+    void SetMissionShark(host::Ref<Mission_1_15_CutsceneShark> shark) { _missionShark = shark; }
+    host::Ref<Mission_1_15_CutsceneShark> MissionShark() const { return _missionShark; }
+    // The island gate, while it is closed.
+    void SetZoneLockMap(host::Ref<ZoneLockMap> zoneLockMap) { _zoneLockMap = zoneLockMap; }
+    host::Ref<ZoneLockMap> ZoneLock() const { return _zoneLockMap; }
+
 private:
     // Before the tags, which enter themselves as they are created.
     int ExecutionOrder() const override { return -10; }
@@ -41,6 +53,9 @@ private:
 
     std::map<std::string, host::Ref<MissionAttachTargetObject>, std::less<>> _listTargetObject;
     host::Ref<MissionArrowGUI> _missionArrowGUITemp;
+    host::Ref<LightHouseObject> _lightHouseObject;
+    host::Ref<Mission_1_15_CutsceneShark> _missionShark;
+    host::Ref<ZoneLockMap> _zoneLockMap;
 };
 
 }  // namespace Game

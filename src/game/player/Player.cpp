@@ -1,5 +1,6 @@
 #include "game/player/Player.h"
 
+#include "game/anglers/AIManager.h"
 #include "game/anglers/WaypointMap.h"
 #include "game/boats/BoatManager.h"
 #include "game/data/DataFishing.h"
@@ -60,6 +61,7 @@ void Player::Describe(host::Fields& field) {
     field("fishing", fishing);
     field("character", character);
     field("boatManager", boatManager);
+    field("aiManager", aiManager);
     field("islands", _islands);
     field("currentIsland", currentIsland);
     field.Action("CheatFish", this, &Player::CheatFish);

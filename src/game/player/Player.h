@@ -4,6 +4,7 @@
 
 namespace Game {
 
+class AIManager;
 class BoatManager;
 class Character;
 class CharacterAnimator;
@@ -46,6 +47,7 @@ public:
     host::Ref<Character> character;
     // May be empty.
     host::Ref<BoatManager> boatManager;
+    host::Ref<AIManager> aiManager;
 
     PlayerState state = PlayerState::Default;
     // Empty at sea.

@@ -126,6 +126,8 @@ TabInventoryItem& MainGUI::ItemIn(size_t slot) const {
 
 void MainGUI::InitTabItem() {
     ResetButton();
+    // The rod stays marked while it is in hand, whatever refreshed the bar: a sale, a purchase, a battle's last fish.
+    if (player && player->state == PlayerState::Fishing) ItemIn(kRodSlot).IsChoosing(true);
 
     const bool hasBait = DataPlayer::currentBaitData() != Bait::Empty;
     _tabItemBtns[kBaitSlot]->GetObject().SetActive(hasBait);

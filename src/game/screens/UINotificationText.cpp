@@ -8,18 +8,20 @@
 namespace Game {
 
 void UINotificationText::Push(std::string_view message) {
-    static host::Ref<UINotificationText> s_toast;
-
     const host::Ref<Kivro::ViewContainer> container = Kivro::ViewContainer::Instance();
     if (!container) return;  // The game is quitting.
-    if (!s_toast) {
-        s_toast = FactoryPrefab::uiNotificationText()
-                      ->Instantiate(container->GetTransform())
-                      .GetComponent<UINotificationText>();
+    if (_poolIndex >= _pool.size()) _poolIndex = 0;
+    host::Ref<UINotificationText>& toast = _pool[_poolIndex];
+    if (!toast) {
+        toast = FactoryPrefab::uiNotificationText()
+                    ->Instantiate(container->GetTransform())
+                    .GetComponent<UINotificationText>();
     }
-    s_toast->GetTransform().SetAsLastSibling();
-    s_toast->GetObject().SetActive(true);
-    s_toast->Show(message);
+    // Last under the container, it is drawn over every open screen.
+    toast->GetTransform().SetAsLastSibling();
+    toast->GetObject().SetActive(true);
+    toast->Show(message);
+    ++_poolIndex;
 }
 
 void UINotificationText::Describe(host::Fields& field) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "host/tween/Sequence.h"
@@ -21,6 +22,10 @@ public:
 private:
     void Show(std::string_view message);
     void ConstructSequence();
+
+    // Toasts are made on demand. With one of them, each message replaces the one on show.
+    static inline std::array<host::Ref<UINotificationText>, 1> _pool;
+    static inline size_t _poolIndex = 0;
 
     host::Ref<host::Text> _txtMain;
     float _fadeInDuration = 0.35f;

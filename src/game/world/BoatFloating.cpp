@@ -22,7 +22,7 @@ void BoatFloating::OnFrame() {
     const float share = smooth * Time::Delta();
 
     Vec3 position = transform.Position();
-    position.y = Lerp(position.y, _startPosition.y + WaveHeight(position) + heightOffset, share);
+    position.y = Lerp(position.y, startPosition.y + WaveHeight(position) + heightOffset, share);
 
     const Vec3 normal = WaveNormal(position);
     const Quat afloat = LookRotation(ProjectOnPlane(transform.Forward(), normal), normal);

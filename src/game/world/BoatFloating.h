@@ -12,13 +12,13 @@ public:
     float waveSpeed = 1;
     float heightOffset = 0.2f;
     float smooth = 5;
+    // Where it rests, taken at the first frame.
+    host::Vec3 startPosition;
 
 private:
-    void OnFirstFrame() override { _startPosition = GetTransform().Position(); }
+    void OnFirstFrame() override { startPosition = GetTransform().Position(); }
     void OnFrame() override;
 
     float WaveHeight(host::Vec3 at) const;
     host::Vec3 WaveNormal(host::Vec3 at) const;
-
-    host::Vec3 _startPosition;
 };

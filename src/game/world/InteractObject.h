@@ -27,6 +27,7 @@ public:
 protected:
     // An override calls this too.
     void OnFirstFrame() override { idObject = GetObject().InstanceId(); }
+    void SetSpriteInteract(std::shared_ptr<host::Sprite> sprite) { _spriteInteract = std::move(sprite); }
 
 private:
     std::shared_ptr<host::Sprite> _spriteInteract;

@@ -34,36 +34,36 @@ void TileManager::Describe(Fields& field) {
 
 void TileManager::OnFirstFrame() {
     if (const auto renderer = tilePrefab->Prototype().GetComponent<Renderer>()) {
-        _tileSize = RoundToInt(renderer->GetBounds().Size().x);
+        tileSize = RoundToInt(renderer->GetBounds().Size().x);
     }
-    if (_tileSize <= 0) return Log::Error("The sea tile {} has no width, so no tiles are laid.", tilePrefab->Label());
+    if (tileSize <= 0) return Log::Error("The sea tile {} has no width, so no tiles are laid.", tilePrefab->Label());
     SpawnAround(FollowedTile());
 }
 
 void TileManager::OnFrame() {
-    if (_tileSize <= 0) return;
-    if (const Vec2i center = FollowedTile(); center != _currentCenter) SpawnAround(center);
+    if (tileSize <= 0) return;
+    if (const Vec2i center = FollowedTile(); center != currentCenter) SpawnAround(center);
     WatchKeyHours();
 }
 
 Vec2i TileManager::FollowedTile() const {
     const Vec3 position = characterParent->Position();
-    return glm::floor(Vec2(position.x, position.z) / static_cast<float>(_tileSize));
+    return glm::floor(Vec2(position.x, position.z) / static_cast<float>(tileSize));
 }
 
 void TileManager::SpawnAround(Vec2i center) {
-    _currentCenter = center;
+    currentCenter = center;
     for (int x = -activeRadius; x <= activeRadius; ++x) {
         for (int z = -activeRadius; z <= activeRadius; ++z) {
             const Vec2i coordinates = center + Vec2i(x, z);
-            if (std::ranges::count(_spawnedTiles, coordinates, &Tile::coordinates) == 0) Spawn(coordinates);
+            if (std::ranges::count(spawnedTiles, coordinates, &Tile::coordinates) == 0) Spawn(coordinates);
         }
     }
     RemoveFarTiles();
 }
 
 void TileManager::Spawn(Vec2i coordinates) {
-    const Vec2i place = coordinates * _tileSize;
+    const Vec2i place = coordinates * tileSize;
     SceneObject& object = tilePrefab->Instantiate(Vec3(place.x, 0, place.y), Quat(), GetTransform());
     object.SetName(fmt::format("Tile_{}_{}", coordinates.x, coordinates.y));
     object.SetStatic(true);
@@ -71,12 +71,12 @@ void TileManager::Spawn(Vec2i coordinates) {
     const Ref<Renderer> renderer = object.GetComponent<Renderer>();
     renderer->SetMaterial(waterMaterial);
     renderer->properties = _propBlock;
-    _spawnedTiles.push_back({coordinates, object, renderer});
+    spawnedTiles.push_back({coordinates, object, renderer});
 }
 
 void TileManager::RemoveFarTiles() {
-    std::erase_if(_spawnedTiles, [this](const Tile& tile) {
-        const Vec2i offset = glm::abs(tile.coordinates - _currentCenter);
+    std::erase_if(spawnedTiles, [this](const Tile& tile) {
+        const Vec2i offset = glm::abs(tile.coordinates - currentCenter);
         const bool isFar = std::max(offset.x, offset.y) > activeRadius;
         if (isFar) tile.object->Destroy();
         return isFar;
@@ -96,7 +96,7 @@ void TileManager::SendHour(float hour) {
     _propBlock.SetFloat("_TransitionStartTime", static_cast<float>(Time::Now()));
     _propBlock.SetFloat("_TransitionDuration",
                         timeManager->dayDuration * TransitionHours(hour) / TimeManager::kHoursInDay);
-    for (const Tile& tile : _spawnedTiles) tile.renderer->properties = _propBlock;
+    for (const Tile& tile : spawnedTiles) tile.renderer->properties = _propBlock;
 }
 
 }  // namespace Game

@@ -24,13 +24,19 @@ public:
     int activeRadius = 2;
     std::vector<float> keyHours{7, 15, 17, 20};
 
-private:
     struct Tile {
         host::Vec2i coordinates;
         host::Ref<host::SceneObject> object;
         host::Ref<host::Renderer> renderer;
     };
 
+    // The edge of a tile in metres, measured at the first frame; 0 if the tile has no width.
+    int tileSize = 0;
+    // The tile that the followed object is over.
+    host::Vec2i currentCenter;
+    std::vector<Tile> spawnedTiles;
+
+private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
@@ -40,10 +46,6 @@ private:
     void RemoveFarTiles();
     void WatchKeyHours();
     void SendHour(float hour);
-
-    int _tileSize = 0;
-    host::Vec2i _currentCenter;
-    std::vector<Tile> _spawnedTiles;
 
     host::PropertyBlock _propBlock;  // Empty until an hour has been sent.
     float _previousTime = -1;

@@ -67,7 +67,10 @@ void UnderWaterEffects::LeaveWater() {
     BlendDepthColor(_underwaterDepthColor, _defaultDepthColor, durationExitWater);
 
     const Weather weather = weatherManager->CurrentWeather();
-    if (weather == Weather::Clear) return BlendFog(DefaultFogStart, DefaultFogEnd, durationExitWater);
+    // Wind brings no fog of its own, so it clears as fine weather does rather than closing in as rain.
+    if (weather == Weather::Clear || weather == Weather::Windy) {
+        return BlendFog(DefaultFogStart, DefaultFogEnd, durationExitWater);
+    }
     const FogSetting& fog = weather == Weather::Foggy ? weatherManager->FoggySetting() : weatherManager->RainySetting();
     BlendFog(fog.fogStartDistance, fog.fogEndDistance, durationEnterWater);
 }

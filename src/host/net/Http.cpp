@@ -24,10 +24,15 @@ CURLM* Transfers() {
     return transfers;
 }
 
+struct Upload {
+    const std::string& body;
+    const std::string& contentType;
+};
+
 // One request under way.
 class Transfer {
 public:
-    Transfer(const std::string& url, std::chrono::milliseconds timeLimit)
+    Transfer(const std::string& url, std::chrono::milliseconds timeLimit, const Upload* upload = nullptr)
         : _transfers(Transfers()), _handle(curl_easy_init(), curl_easy_cleanup) {
         if (!_handle) throw Error("the HTTP client could not start");
         const bool isSecure = strncasecmp(url.c_str(), "https:", 6) == 0;
@@ -43,6 +48,7 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_PRIVATE, this);
+        if (upload) Post(*upload);
         curl_multi_add_handle(_transfers, _handle.get());
         ++s_pending;
     }
@@ -52,6 +58,7 @@ public:
 
     ~Transfer() {
         curl_multi_remove_handle(_transfers, _handle.get());
+        if (_headers) curl_slist_free_all(_headers);
         --s_pending;
     }
 
@@ -73,6 +80,15 @@ public:
     }
 
 private:
+    // The body is copied, so the caller's text may go before the transfer ends.
+    void Post(const Upload& upload) {
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.body.size()));
+        Set(CURLOPT_COPYPOSTFIELDS, upload.body.c_str());
+        const std::string contentType = "Content-Type: " + upload.contentType;
+        _headers = curl_slist_append(nullptr, contentType.c_str());
+        Set(CURLOPT_HTTPHEADER, _headers);
+    }
+
     template <class T>
     void Set(CURLoption option, T value) {
         curl_easy_setopt(_handle.get(), option, value);
@@ -88,6 +104,7 @@ private:
     CURLM* _transfers;
     std::unique_ptr<CURL, void (*)(CURL*)> _handle;
     HttpResponse _response;
+    curl_slist* _headers = nullptr;
     bool _isFinished = false;
 };
 
@@ -95,6 +112,15 @@ private:
 
 Task<HttpResponse> Http::Get(std::string url, std::chrono::milliseconds timeLimit) {
     Transfer transfer(url, timeLimit);
+    auto finished = [&transfer] { return transfer.IsFinished(); };
+    co_await Until(finished);
+    co_return transfer.TakeResponse();
+}
+
+Task<HttpResponse> Http::Post(std::string url, std::string body, std::string contentType,
+                              std::chrono::milliseconds timeLimit) {
+    const Upload upload{body, contentType};
+    Transfer transfer(url, timeLimit, &upload);
     auto finished = [&transfer] { return transfer.IsFinished(); };
     co_await Until(finished);
     co_return transfer.TakeResponse();

@@ -24,6 +24,9 @@ public:
     // The request is part of the routine that awaits it, and is dropped if that ends first. It follows a few redirects,
     // but never from HTTPS to HTTP. A time limit of 0 is none.
     static Task<HttpResponse> Get(std::string url, std::chrono::milliseconds timeLimit = {});
+    // Sends the body as it stands, of the given kind, such as "text/plain; charset=UTF-8".
+    static Task<HttpResponse> Post(std::string url, std::string body, std::string contentType,
+                                   std::chrono::milliseconds timeLimit = {});
 
     // Makes text safe as one part of a path or query.
     static std::string Escape(std::string_view text);

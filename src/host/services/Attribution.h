@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/core/Task.h"
+
 namespace host {
 
 // A service that traces what a player earns the game back to the campaign that brought them.
@@ -38,6 +40,8 @@ public:
     virtual void Start(const Settings& settings) = 0;
     virtual void TrackEvent(const std::string& token, const Parameters& parameters) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
+    // The service's id of this device, which may take a while to come.
+    virtual Task<std::string> DeviceId() = 0;
 };
 
 }  // namespace host

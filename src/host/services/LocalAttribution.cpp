@@ -2,8 +2,16 @@
 
 #include "host/core/Enum.h"
 #include "host/core/Log.h"
+#include "host/storage/Crypto.h"
+#include "host/storage/Preferences.h"
 
 namespace host {
+namespace {
+
+constexpr std::string_view kDeviceIdKey = "LocalAttribution.deviceId";
+constexpr size_t kDeviceIdBytes = 16;
+
+}  // namespace
 
 void LocalAttribution::Start(const Settings& settings) {
     _settings = settings;
@@ -23,6 +31,15 @@ void LocalAttribution::TrackAdRevenue(const AdRevenue& revenue) {
                       {"unitId", revenue.unitId},
                       {"placement", revenue.placement}}),
           revenue.parameters);
+}
+
+Task<std::string> LocalAttribution::DeviceId() {
+    if (!Preferences::Has(kDeviceIdKey)) {
+        std::string id;
+        for (const unsigned char byte : StrongRandomBytes(kDeviceIdBytes)) id += fmt::format("{:02x}", byte);
+        Preferences::SetText(kDeviceIdKey, id);
+    }
+    co_return Preferences::GetText(kDeviceIdKey);
 }
 
 void LocalAttribution::Track(std::string_view kind, Value record, const Parameters& parameters) const {

@@ -11,6 +11,8 @@ public:
     void Start(const Settings& settings) override;
     void TrackEvent(const std::string& token, const Parameters& parameters) override;
     void TrackAdRevenue(const AdRevenue& revenue) override;
+    // Made at random once, and kept in the preferences.
+    Task<std::string> DeviceId() override;
 
 private:
     void Track(std::string_view kind, Value record, const Parameters& parameters) const;

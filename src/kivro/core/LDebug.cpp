@@ -8,13 +8,13 @@ namespace Kivro {
 
 namespace {
 
-constexpr float kHeaderColorStepStart = 0.5f;
-constexpr float kHeaderColorStep = 0.075f;
+constexpr float s_headerColorStepStart = 0.5f;
+constexpr float s_headerColorStep = 0.075f;
 
 // New headers walk up and down the hues.
 host::Color ColorOf(const std::string& header) {
     static host::Immortal<std::map<std::string, host::Color>> s_headerColorDict;
-    const float walked = kHeaderColorStepStart + kHeaderColorStep * static_cast<float>(s_headerColorDict->size());
+    const float walked = s_headerColorStepStart + s_headerColorStep * static_cast<float>(s_headerColorDict->size());
     const float hue = 1 - std::abs(host::Repeat(walked, 2) - 1);
     return s_headerColorDict->try_emplace(header, host::Color::FromHsv(hue, 1, 1)).first->second;
 }

@@ -10,17 +10,20 @@ using host::JavaBridge;
 using host::JavaHandle;
 
 constexpr int kLastLevelWithoutEffects = 25;
-
-// In milliseconds.
-constexpr int64_t kLightDuration = 20;
-constexpr int64_t kMediumDuration = 40;
-constexpr int64_t kHeavyDuration = 80;
-
-constexpr int kLightAmplitude = 40;
-constexpr int kMediumAmplitude = 120;
-constexpr int kHeavyAmplitude = 255;
+constexpr int kFullAmplitude = 255;
 
 }  // namespace
+
+// clang-format off
+const std::vector<int64_t> VibrationAndroid::_successPattern{0, _lightDuration, _lightDuration, _heavyDuration};
+const std::vector<int32_t> VibrationAndroid::_successPatternAmplitude{0, _lightAmplitude, 0, _heavyAmplitude};
+const std::vector<int64_t> VibrationAndroid::_warningPattern{0, _heavyDuration, _lightDuration, _mediumDuration};
+const std::vector<int32_t> VibrationAndroid::_warningPatternAmplitude{0, _heavyAmplitude, 0, _mediumAmplitude};
+const std::vector<int64_t> VibrationAndroid::_failurePattern{
+    0, _mediumDuration, _lightDuration, _mediumDuration, _lightDuration, _heavyDuration, _lightDuration, _lightDuration};
+const std::vector<int32_t> VibrationAndroid::_failurePatternAmplitude{
+    0, _mediumAmplitude, 0, _mediumAmplitude, 0, _heavyAmplitude, 0, _lightAmplitude};
+// clang-format on
 
 void VibrationAndroid::Init() {
     JavaBridge* const bridge = JavaBridge::Current();
@@ -38,19 +41,12 @@ void VibrationAndroid::Vibrate(VibrationType type) {
         case VibrationType::Default:
             if (JavaBridge* const bridge = JavaBridge::Current()) bridge->Vibrate();
             return;
-        case VibrationType::ImpactLight: return Vibrate(kLightDuration, kLightAmplitude);
-        case VibrationType::ImpactMedium: return Vibrate(kMediumDuration, kMediumAmplitude);
-        case VibrationType::ImpactHeavy: return Vibrate(kHeavyDuration, kHeavyAmplitude);
-        case VibrationType::Success:
-            return Vibrate({0, kLightDuration, kLightDuration, kHeavyDuration},
-                           {0, kLightAmplitude, 0, kHeavyAmplitude});
-        case VibrationType::Failure:
-            return Vibrate({0, kMediumDuration, kLightDuration, kMediumDuration, kLightDuration, kHeavyDuration,
-                            kLightDuration, kLightDuration},
-                           {0, kMediumAmplitude, 0, kMediumAmplitude, 0, kHeavyAmplitude, 0, kLightAmplitude});
-        case VibrationType::Warning:
-            return Vibrate({0, kHeavyDuration, kLightDuration, kMediumDuration},
-                           {0, kHeavyAmplitude, 0, kMediumAmplitude});
+        case VibrationType::ImpactLight: return Vibrate(_lightDuration, _lightAmplitude);
+        case VibrationType::ImpactMedium: return Vibrate(_mediumDuration, _mediumAmplitude);
+        case VibrationType::ImpactHeavy: return Vibrate(_heavyDuration, _heavyAmplitude);
+        case VibrationType::Success: return Vibrate(_successPattern, _successPatternAmplitude);
+        case VibrationType::Failure: return Vibrate(_failurePattern, _failurePatternAmplitude);
+        case VibrationType::Warning: return Vibrate(_warningPattern, _warningPatternAmplitude);
     }
 }
 
@@ -59,8 +55,8 @@ void VibrationAndroid::Vibrate(int64_t milliseconds, int amplitude, bool cancel)
     if (!HasVibrator()) return;
     if (cancel) Cancel();
     if (_isSupportVibrationEffect()) {
-        const bool isUsable = HasAmplitudeControl() && amplitude > 0 && amplitude <= kHeavyAmplitude;
-        PlayEffect("createOneShot", {milliseconds, isUsable ? amplitude : kHeavyAmplitude});
+        const bool isUsable = HasAmplitudeControl() && amplitude > 0 && amplitude <= kFullAmplitude;
+        PlayEffect("createOneShot", {milliseconds, isUsable ? amplitude : kFullAmplitude});
     } else {
         _vibrator->Call("vibrate", {milliseconds});
     }
@@ -70,13 +66,14 @@ void VibrationAndroid::Vibrate(const std::vector<int64_t>& pattern, std::vector<
                                bool cancel) {
     Init();
     if (!HasVibrator()) return;
+    const bool keepsAmplitudes = !amplitudes.empty() && amplitudes.size() == pattern.size() && HasAmplitudeControl();
     if (cancel) Cancel();
     if (!_isSupportVibrationEffect()) {
         _vibrator->Call("vibrate", {pattern, repeat});
-    } else if (amplitudes.empty() || amplitudes.size() != pattern.size() || !HasAmplitudeControl()) {
+    } else if (!keepsAmplitudes) {
         PlayEffect("createWaveform", {pattern, repeat});
     } else {
-        for (int32_t& amplitude : amplitudes) amplitude = std::clamp(amplitude, 0, kHeavyAmplitude);
+        for (int32_t& amplitude : amplitudes) amplitude = std::clamp(amplitude, 0, kFullAmplitude);
         PlayEffect("createWaveform", {pattern, amplitudes, repeat});
     }
 }

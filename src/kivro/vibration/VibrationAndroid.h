@@ -26,6 +26,23 @@ public:
     static bool HasAmplitudeControl();
 
 private:
+    // In milliseconds.
+    static constexpr int64_t _lightDuration = 20;
+    static constexpr int64_t _mediumDuration = 40;
+    static constexpr int64_t _heavyDuration = 80;
+
+    static constexpr int32_t _lightAmplitude = 40;
+    static constexpr int32_t _mediumAmplitude = 120;
+    static constexpr int32_t _heavyAmplitude = 255;
+
+    // Waveforms: wait, on, off, on and so on, and how strong each step is. A step of strength 0 is a pause.
+    static const std::vector<int64_t> _successPattern;
+    static const std::vector<int32_t> _successPatternAmplitude;
+    static const std::vector<int64_t> _warningPattern;
+    static const std::vector<int32_t> _warningPatternAmplitude;
+    static const std::vector<int64_t> _failurePattern;
+    static const std::vector<int32_t> _failurePatternAmplitude;
+
     static bool _isSupportVibrationEffect();
     static void PlayEffect(std::string_view factory, const host::JavaObject::Arguments& arguments);
 

@@ -40,12 +40,12 @@ host::Future<host::Ref<Popup>> PopupManager::Create(host::AssetRef<host::Templat
 }
 
 host::Transform& PopupManager::root() {
-    if (!s_root) {
+    if (!_root) {
         const host::Ref<host::Canvas> canvas = host::Scene::Find<host::Canvas>();
         if (!canvas) throw host::Error("there is no canvas to show a popup on");
-        s_root = canvas->GetTransform();
+        _root = canvas->GetTransform();
     }
-    return *s_root;
+    return *_root;
 }
 
 host::Event<Popup&>& PopupManager::eventPopupOpened() {

@@ -15,7 +15,7 @@ public:
 
     // Where popups are created: unless it is set, the first canvas in the scene. Raises an Error if there is none.
     static host::Transform& root();
-    static void SetRoot(host::Ref<host::Transform> root) { s_root = root; }
+    static void SetRoot(host::Ref<host::Transform> root) { _root = root; }
 
     static host::Event<Popup&>& eventPopupOpened();
     // Only for a popup that was the top one.
@@ -26,7 +26,7 @@ public:
     static void PopFromStack(Popup& popup);
 
 private:
-    static inline host::Ref<host::Transform> s_root;
+    static inline host::Ref<host::Transform> _root;
 };
 
 }  // namespace Kivro

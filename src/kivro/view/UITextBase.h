@@ -12,6 +12,10 @@ public:
         return _text;
     }
 
+protected:
+    // An override calls this too.
+    void OnCreate() override { Text(); }
+
 private:
     host::Ref<host::Text> _text;
 };

@@ -9,6 +9,7 @@
 #include "orvane/sdk/OrvaneAdsSdk.h"
 #include "orvane/sdk/OrvaneLog.h"
 #include "orvane/sdk/RemoteConfig.h"
+#include "orvane/socket/ServerLogger.h"
 
 namespace Orvane {
 
@@ -29,6 +30,25 @@ bool PassThrottle(double& lastTime) {
 
 std::string NameOf(auto value) {
     return std::string(host::EnumName(value));
+}
+
+// The socket logger, if the SDK is up and a scene has placed one; `request` names the operation for the warning.
+host::Ref<ServerLogger> SocketLogger(std::string_view request) {
+    if (!OrvaneSdk::isInitialized) return nullptr;
+    const host::Ref<ServerLogger> logger = ServerLogger::Instance();
+    if (!logger) host::Log::Warning("OrvaneSdk.{}: there is no socket logger in the scene", request);
+    return logger;
+}
+
+// Hears the next reply, and no other.
+template <class Reply>
+void ListenOnce(host::Event<const Reply&>& event, const host::Object& owner,
+                std::function<void(const Reply&)> callback) {
+    auto id = std::make_shared<host::ListenerId>();
+    *id = event.Add(owner, [&event, id, callback = std::move(callback)](const Reply& reply) {
+        event.Remove(*id);
+        if (callback) callback(reply);
+    });
 }
 
 void ReportToAnalytics(GameLoggerAdsType type, GameLoggerAdsState state) {
@@ -79,6 +99,41 @@ void OrvaneSdk::LogPlay(GameLoggerLevelPlayState state, const KeyValues& keyValu
     if (state == GameLoggerLevelPlayState::PLAY) Preferences::SetInt(kCountPlayKey, ++countPlay);
     if (!IsLogging() || !PassThrottle(lastTimeLogPlay)) return;
     OrvaneLog::Log("log_play", Join(keyValues, {"countPlay", countPlay, "state", NameOf(state)}));
+}
+
+void OrvaneSdk::UpdateUserInfo(const KeyValues& keyValues) {
+    if (!isInitialized) return;
+    if (const host::Ref<ServerLogger> logger = ServerLogger::Instance()) logger->UpdateProperty(keyValues);
+}
+
+void OrvaneSdk::GetMyUserInfo(std::vector<std::string> keys, UserInfoCallback callback) {
+    GetUserInfo({}, std::move(keys), std::move(callback));
+}
+
+void OrvaneSdk::GetUserInfo(std::string userId, std::vector<std::string> keys, UserInfoCallback callback) {
+    const host::Ref<ServerLogger> logger = SocketLogger("GetUserInfo");
+    if (!logger) return;
+    ListenOnce(logger->OnUserInfo, *logger, std::move(callback));
+    logger->GetUserInfo(std::move(userId), std::move(keys));
+}
+
+void OrvaneSdk::GetTopRank(int boardId, int numRow, std::vector<std::string> key, LeaderBoardCallback callback) {
+    const host::Ref<ServerLogger> logger = SocketLogger("GetTopRank");
+    if (!logger) return;
+    ListenOnce(logger->OnLeaderBoard, *logger, std::move(callback));
+    logger->GetLeaderBoard(boardId, 0, numRow, std::move(key));
+}
+
+void OrvaneSdk::GetNearbyMyRank(int boardId, int numAbove, int numBelow, std::vector<std::string> key,
+                                MyRankCallback callback) {
+    const host::Ref<ServerLogger> logger = SocketLogger("GetNearbyMyRank");
+    if (!logger) return;
+    ListenOnce(logger->OnMyRank, *logger, std::move(callback));
+    logger->GetMyRank(boardId, numAbove, numBelow, std::move(key));
+}
+
+void OrvaneSdk::GetMyRank(int boardId, std::vector<std::string> key, MyRankCallback callback) {
+    GetNearbyMyRank(boardId, 0, 0, std::move(key), std::move(callback));
 }
 
 }  // namespace Orvane

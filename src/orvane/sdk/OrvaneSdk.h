@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "orvane/sdk/KeyValues.h"
+
+namespace com::orvane::sdk::message {
+struct SCLeaderBoard;
+struct SCMyRank;
+struct SCUserInfo;
+}  // namespace com::orvane::sdk::message
 
 namespace Orvane {
 
@@ -26,6 +35,21 @@ public:
     static void LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, std::string_view placement,
                        const KeyValues& keyValues = {});
     static void LogPlay(GameLoggerLevelPlayState state, const KeyValues& keyValues = {});
+
+    // The player's properties and ranks, kept by the server of a socket logger that a scene has placed. Each callback
+    // answers the next reply of its kind, once. Before initialisation these do nothing; without a socket logger, the
+    // requests log a warning and do nothing.
+    using UserInfoCallback = std::function<void(const com::orvane::sdk::message::SCUserInfo&)>;
+    using LeaderBoardCallback = std::function<void(const com::orvane::sdk::message::SCLeaderBoard&)>;
+    using MyRankCallback = std::function<void(const com::orvane::sdk::message::SCMyRank&)>;
+
+    static void UpdateUserInfo(const KeyValues& keyValues);
+    static void GetMyUserInfo(std::vector<std::string> keys, UserInfoCallback callback);
+    static void GetUserInfo(std::string userId, std::vector<std::string> keys, UserInfoCallback callback);
+    static void GetTopRank(int boardId, int numRow, std::vector<std::string> key, LeaderBoardCallback callback);
+    static void GetNearbyMyRank(int boardId, int numAbove, int numBelow, std::vector<std::string> key,
+                                MyRankCallback callback);
+    static void GetMyRank(int boardId, std::vector<std::string> key, MyRankCallback callback);
 
     // When the game was first started on this device, in seconds since 1970.
     static inline int64_t timeFirstOpen = 0;

@@ -1,6 +1,9 @@
 #include "game/boats/BoatController.h"
 
 #include "game/data/BoatData.h"
+#include "game/data/FactorySFX.h"
+#include "host/audio/SoundSource.h"
+#include "host/physics/RigidBody.h"
 #include "support/GameTest.h"
 
 using namespace host;
@@ -9,9 +12,10 @@ namespace {
 
 class BoatControllerTest : public GameTest {
 protected:
-    Game::BoatController& Launch(float maxSpeed) {
+    Game::BoatController& Launch(float maxSpeed, std::shared_ptr<Kivro::AudioConfig> engineSound = {}) {
         auto record = std::make_shared<BoatData>();
         record->boatMaxSpeed = maxSpeed;
+        record->sfxMove = std::move(engineSound);
         auto& boat = *Spawn("components: {RigidBody: {}, SphereCollider: {}, BoatController: {}}")
                           .GetComponent<Game::BoatController>();
         boat.InitBoatData(record);
@@ -39,6 +43,32 @@ TEST_F(BoatControllerTest, SpeedsUpAndBrakesByStepsAndTurnsAtItsRate) {
     EXPECT_EQ(shown, "-1/1");
     EXPECT_NEAR(boat.GetTransform().EulerAngles().y, 60, 1);
     EXPECT_EQ(boat.GetTransform().Position().y, 0);
+}
+
+TEST_F(BoatControllerTest, EngineRunsOnlyOnTheThrottleAndAnIdleBoatIsHeldStillAfterASecond) {
+    const auto& engineSound = Game::FactorySFX::bgms()[0];
+    Game::BoatController& boat = Launch(5, engineSound);
+    const RigidBody& body = *boat.GetComponent<RigidBody>();
+    const auto enginesHeard = [&] {
+        return std::ranges::count_if(Scene::FindAll<SoundSource>(), [&](const Ref<SoundSource>& source) {
+            return source->clip == engineSound->clip() && source->IsPlaying();
+        });
+    };
+
+    boat.ControlInputRightLeft(1);
+    RunSeconds(0.5);
+    EXPECT_EQ(enginesHeard(), 0);
+    boat.ControlInputRightLeft(-1);
+    boat.ControlInputForwardBack(1);
+    RunSeconds(0.5);
+    EXPECT_EQ(enginesHeard(), 1);
+
+    boat.ControlInputForwardBack(-1);
+    RunSeconds(0.5);
+    EXPECT_EQ(enginesHeard(), 0);
+    EXPECT_NE(body.Locks(), RigidBody::kLockAll);
+    RunSeconds(0.7);
+    EXPECT_EQ(body.Locks(), RigidBody::kLockAll);
 }
 
 TEST_F(BoatControllerTest, LockedIslandStopsABoatAndSaysWhy) {

@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         DataPlayer::currentBoatData() = "Rowboat";
+        GiveTheRod();
         StartGame();
     }
 

@@ -33,6 +33,7 @@ using FishTableTest = HostTest;
 
 TEST_F(FishTableTest, EverySpeciesIsNamedPicturedAndCanBeLanded) {
     const Species& all = FactoryFish::fishConfigs();
+    EXPECT_GE(all.size(), 40u);
     EXPECT_EQ(ValuesOf(all, &FishData::fishName).size(), all.size());
     for (const auto& fish : all) {
         SCOPED_TRACE(fish->fishName);
@@ -42,6 +43,13 @@ TEST_F(FishTableTest, EverySpeciesIsNamedPicturedAndCanBeLanded) {
         EXPECT_LE(fish->power, 60);
         EXPECT_GT(fish->weightMin, 0);
         EXPECT_FLOAT_EQ(fish->weightMax, 2 * fish->weightMin);
+    }
+
+    // The story and the bag's weights count on a few giants.
+    for (const float giant : {100, 700, 1700, 2000}) {
+        EXPECT_TRUE(std::ranges::any_of(all, [giant](const auto& fish) {
+            return fish->size == FishSize::Big && fish->weightMax > giant;
+        })) << giant;
     }
 
     const FishData& chest = *all.at(2);

@@ -5,6 +5,7 @@
 
 #include "game/data/DataPlayer.h"
 #include "game/data/GameDataTest.h"
+#include "game/fishing/Fish.h"
 #include "host/content/Config.h"
 #include "host/net/Http.h"
 #include "support/LoopbackServer.h"
@@ -54,6 +55,10 @@ TEST_F(GoogleSheetsLoaderTest, MergesEachSheetFromTheAddressInTheSettings) {
     EXPECT_EQ(std::tuple(fish[1]->fishName, fish[1]->rality, fish[1]->timeOfDay),
               std::tuple("Kraken", FishRarity::Exotic, FishTime::Day));
     EXPECT_TRUE(ToValue(*fish[1]).At("model").IsNull());
+    // Landed, it is a fish without a body, and no less a catch.
+    const Fish& kraken = Fish::Create(fish[1], {});
+    EXPECT_EQ(kraken.record.fishName, "Kraken");
+    RunFrames(2);
 
     EXPECT_EQ(std::tuple(Insect().luck, Insect().resilience, Insect().lureSpeed, Insect().price),
               std::tuple(1, 2, 3, 45));

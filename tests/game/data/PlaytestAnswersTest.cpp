@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "game/data/DataPlayer.h"
+#include "game/data/FactoryBait.h"
 #include "game/data/FactoryBoat.h"
 #include "game/data/FactoryFish.h"
 #include "game/data/FactoryRod.h"
@@ -41,6 +42,10 @@ TEST_F(PlaytestAnswersTest, TellTheSavedProgressAndTheTables) {
     ASSERT_EQ(tables.At("fish").Items().size(), FactoryFish::fishConfigs().size());
     ASSERT_EQ(tables.At("rods").Items().size(), FactoryRod::fishingRodConfig().size());
     EXPECT_EQ(tables.At("rods").Items()[0].At("obtainedForm").AsText(), "Base");
+    ASSERT_EQ(tables.At("bait").Items().size(), FactoryBait::baitConfigs().size());
+    EXPECT_EQ(tables.At("bait").Items()[2].At("bait").AsText(), "Worm");
+    EXPECT_EQ(tables.At("fish").Items()[0].At("rality").AsText(),
+              host::EnumName(FactoryFish::fishConfigs()[0]->rality));
 }
 
 }  // namespace

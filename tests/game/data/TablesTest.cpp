@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/data/FactoryBait.h"
 #include "game/data/FactoryBoat.h"
 #include "game/data/FactoryFish.h"
@@ -34,10 +36,20 @@ TEST_F(TablesTest, BaitStandsAtItsOwnValueAndTheTutorialsIsTheCheapest) {
 }
 
 TEST_F(TablesTest, EveryRodHasItsModelAndTermAndACostThatFitsItsForm) {
-    EXPECT_EQ(FactoryRod::fishingRodConfig().at(0)->obtainedForm, RodObtainedForm::Base);
-    for (const auto& rod : FactoryRod::fishingRodConfig()) {
+    const auto& rods = FactoryRod::fishingRodConfig();
+    ASSERT_EQ(rods.size(), 10u);
+    EXPECT_EQ(rods.at(0)->obtainedForm, RodObtainedForm::Base);
+    const auto countOf = [&rods](RodObtainedForm form) {
+        return std::ranges::count(rods, form, [](const auto& rod) { return rod->obtainedForm; });
+    };
+    EXPECT_EQ(countOf(RodObtainedForm::Reward), 2);
+    EXPECT_GE(countOf(RodObtainedForm::Shop), 2);
+    EXPECT_GE(countOf(RodObtainedForm::Mission), 1);
+    std::set<std::string> models;
+    for (const auto& rod : rods) {
         const std::string key = Without(rod->rodName, ' ');
         SCOPED_TRACE(key);
+        EXPECT_TRUE(models.insert(key).second) << "shares its model";
         EXPECT_TRUE(Assets::Exists("models/rods/" + key + ".glb"));
         EXPECT_TRUE(Localization::Has("rod_" + key));
         EXPECT_TRUE(rod->sprite && rod->map && rod->castSfx);
@@ -48,6 +60,7 @@ TEST_F(TablesTest, EveryRodHasItsModelAndTermAndACostThatFitsItsForm) {
 
 TEST_F(TablesTest, BoatsZonesAndSoundsKeepTheirConventions) {
     const auto& boats = FactoryBoat::boatConfigs();
+    EXPECT_EQ(boats.size(), 4u);
     EXPECT_TRUE(std::ranges::is_sorted(boats, {}, &BoatData::boatPrice));
     for (const auto& boat : boats) EXPECT_EQ(FactoryBoat::GetBoatDataByID(boat->Name()), boat);
     EXPECT_FALSE(FactoryBoat::GetBoatDataByID("rowboat"));

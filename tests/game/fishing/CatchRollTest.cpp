@@ -16,6 +16,9 @@ namespace {
 using namespace Game;
 using namespace host;
 
+// One for each rarity.
+constexpr size_t kRanks = 7;
+
 class CatchRollTest : public HostTest {
 protected:
     void SetUp() override {
@@ -33,11 +36,11 @@ protected:
             Plain: {listFishs: [{fishName: Common}]}
             Dry: {})");
         WriteContent("steps.yaml", R"(
-            Species: {conditionMissionCompletion: [{missionConditionEnum: FishType,
+            Species: {missionID: Species, conditionMissionCompletion: [{missionConditionEnum: FishType,
                                                     fishType: {fishData: {fishName: Wanted, rality: Rare}}}]}
-            Epic: {conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Epic}}]}
-            Common: {conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Common}}]}
-            Empty: {})");
+            Epic: {missionID: Epic, conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Epic}}]}
+            Common: {missionID: Common, conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Common}}]}
+            Empty: {missionID: Empty})");
         zone = Zone("Full");
     }
 
@@ -75,17 +78,30 @@ TEST_F(CatchRollTest, FrequenciesFollowRarityLuckBaitWeatherAndTime) {
     rod.luck = 70;
     bait.luck = 30;
     bait.bait = Bait::Worm;
-    const double weights[] = {30 * 1.2, 20 * 1.4 * 2 * 1.5, 10 * 1.5 * 1.2, 6 * 1.6 * 1.1, 4 * 1.7, 2 * 1.8, 1 * 2.0};
-    double total = 0;
-    for (const double weight : weights) total += weight;
+    const std::vector<double> weights{30 * 1.2, 20 * 1.4 * 2 * 1.5, 10 * 1.5 * 1.2, 6 * 1.6 * 1.1, 4 * 1.7, 2 * 1.8,
+                                      1 * 2.0};
+    // Before the first Epic the player meets only the first three ranks, in the same proportions among themselves.
+    const std::vector<double> beforeTheFirstEpic(weights.begin(), weights.begin() + 3);
+    const struct {
+        bool isPlayer;
+        const std::vector<double>& weights;
+    } cases[] = {{false, weights}, {true, beforeTheFirstEpic}};
 
-    Random() = RandomGenerator(7);
-    int counts[std::size(weights)] = {};
-    for (int i = 0; i < kDraws; ++i) ++counts[static_cast<int>(Roll(false)->rality)];
-    for (size_t rank = 0; rank < std::size(weights); ++rank) {
-        const double expected = kDraws * weights[rank] / total;
-        EXPECT_NEAR(counts[rank], expected, 4 * std::sqrt(expected)) << "rank " << rank;
+    DataFishing::fishCaughtCount() = 9;
+    for (const auto& [isPlayer, expectedWeights] : cases) {
+        double total = 0;
+        for (const double weight : expectedWeights) total += weight;
+
+        Random() = RandomGenerator(7);
+        int counts[kRanks] = {};
+        for (int i = 0; i < kDraws; ++i) ++counts[static_cast<int>(Roll(isPlayer)->rality)];
+        for (size_t rank = 0; rank < kRanks; ++rank) {
+            const double expected = rank < expectedWeights.size() ? kDraws * expectedWeights[rank] / total : 0;
+            EXPECT_NEAR(counts[rank], expected, 4 * std::sqrt(expected) + 0.5)
+                << "rank " << rank << (isPlayer ? " for the player" : " for another angler");
+        }
     }
+    EXPECT_EQ(DataFishing::firstEpicTriggerAt(), DataFishing::kNotArmed);
 }
 
 TEST_F(CatchRollTest, ThePlayersFirstEpicComesAfterTenLandingsAndOpensTheRest) {
@@ -102,6 +118,19 @@ TEST_F(CatchRollTest, ThePlayersFirstEpicComesAfterTenLandingsAndOpensTheRest) {
     EXPECT_EQ(Roll(true)->rality, FishRarity::Epic);
     EXPECT_TRUE(DataFishing::hasCaughtFirstEpic());
     EXPECT_EQ(RarestOfManyRolls(true), FishRarity::Exotic);
+}
+
+TEST_F(CatchRollTest, AnEpicOnlyRollThatFindsNoEpicHoldsAtItsCountAndIsNotArmedAgain) {
+    DataFishing::fishCaughtCount() = 12;
+    zone = Zone("Plain");
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Roll(true), nullptr) << "roll " << i << " at the armed count";
+    EXPECT_EQ(DataFishing::firstEpicTriggerAt(), 12);
+
+    zone = Zone("Full");
+    DataFishing::fishCaughtCount() = 13;
+    EXPECT_EQ(RarestOfManyRolls(true), FishRarity::Rare);
+    EXPECT_EQ(DataFishing::firstEpicTriggerAt(), 12);
+    EXPECT_FALSE(DataFishing::hasCaughtFirstEpic());
 }
 
 TEST_F(CatchRollTest, AZoneWithoutFishGivesNone) {

@@ -12,6 +12,8 @@ class TargetIndicatorTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // No mission marks a place of its own.
+        WriteContent("tables/ScriptableObjectSingletons/Game.FactoryMission.yaml", "missionChainConfigs: []");
         StartGame();
         manager = MissionTargetObjectManager::instance();
     }

@@ -9,6 +9,7 @@
 #include "host/input/Input.h"
 #include "host/physics/CharacterMotor.h"
 #include "host/render/Camera.h"
+#include "host/ui/WorldText.h"
 #include "support/GameTest.h"
 
 using namespace host;
@@ -193,6 +194,35 @@ TEST_F(MovementTest, ShopkeeperIsReportedOnceOnComingIntoViewAndOnceOnLeavingIt)
     Teleport({0, 0, 8});
     Teleport({0, 0, 0});
     EXPECT_THAT(notices, ElementsAre("BoatShop", "gone"));
+}
+
+TEST_F(MovementTest, ZoneNameShowsOnComingToFishingWaterAndNotAgainUntilAllIsLeft) {
+    SceneObject& label = Spawn("components: {WorldText: {}, LookAtCamera: {enabled: false}}");
+    const auto zone = [&](int x, std::string_view name) {
+        Spawn(
+            fmt::format("{{layer: Water, tag: Water, position: [{}, 0, 0], components: {{BoxCollider: {{isTrigger: "
+                        "true, size: [10, 1, 10]}}, FishingArea: {{fishingZone: 'tables/zones.yaml#{}', nameText: "
+                        "{}}}}}}}",
+                        x, name, label.Path()));
+    };
+    zone(30, "Harbour");
+    zone(40, "Lagoon");
+    WorldText& name = *label.GetComponent<WorldText>();
+    const auto shownOn = [&](float x) {
+        name.SetText("");
+        Teleport({x, 0, 0});
+        return name.GetText();
+    };
+
+    const std::string harbour = shownOn(22);
+    EXPECT_NE(harbour, "");
+    EXPECT_EQ(shownOn(48), "");
+    EXPECT_EQ(CountLogged(LogLevel::Info, "Out Fishing Zone"), 0);
+    EXPECT_EQ(shownOn(70), "");
+    EXPECT_EQ(CountLogged(LogLevel::Info, "Out Fishing Zone"), 1);
+    const std::string lagoon = shownOn(48);
+    EXPECT_NE(lagoon, "");
+    EXPECT_NE(lagoon, harbour);
 }
 
 }  // namespace

@@ -58,6 +58,28 @@ TEST_F(PlayerTest, DrowningAtSeaRespawnsOnceOnTheLastIsland) {
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(PlayerTest, AnIslandsTriggerMakesItCurrentAndSavesItOnlyOnTheWayIn) {
+    StartSandbox();
+    const auto island = [&](int x, std::string_view name) {
+        return Spawn(fmt::format("{{layer: Island, position: [{}, 0, 0], components: {{BoxCollider: {{isTrigger: true, "
+                                 "size: [20, 10, 20]}}, Island: {{islandName: {}}}}}}}",
+                                 x, name))
+            .GetComponent<Island>();
+    };
+    const Ref<Island> west = island(-40, "West");
+    const Ref<Island> east = island(-25, "East");
+    Teleport({-45, 0, 0});
+    EXPECT_EQ(player->currentIsland, west);
+    EXPECT_EQ(DataPlayer::island(), "West");
+
+    // Where the two overlap, the later one counts; leaving the first then leaves the player on none.
+    Teleport({-32, 0, 0});
+    EXPECT_EQ(player->currentIsland, east);
+    Teleport({-20, 0, 0});
+    EXPECT_FALSE(player->currentIsland);
+    EXPECT_EQ(DataPlayer::island(), "East");
+}
+
 TEST_F(PlayerTest, CameraStepsBackByTheWeightOfABigFish) {
     StartSandbox();
     const std::string species = FactoryFish::fishConfigs()[0]->fishName;

@@ -1,5 +1,6 @@
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
+#include "game/data/Events.h"
 #include "game/data/FactoryFish.h"
 #include "game/screens/Formats.h"
 #include "game/screens/MainGUI.h"
@@ -51,6 +52,7 @@ TEST_F(HudTest, CashLabelAlwaysEndsOnTheTrueTotal) {
 }
 
 TEST_F(HudTest, SlotsSwitchBetweenTheRodAFishAndEmptyHands) {
+    GiveTheRod();
     Bag(0.37f);
     Bag(12.9f);
     StartGame();
@@ -71,6 +73,18 @@ TEST_F(HudTest, SlotsSwitchBetweenTheRodAFishAndEmptyHands) {
     DataPlayer::CashUpdate(10);
     EXPECT_EQ(player->state, State::Default);
     EXPECT_FALSE(IsShowing("0.4 Kg"));
+}
+
+TEST_F(HudTest, RodSlotStaysMarkedWhileTheBarIsRefreshed) {
+    StartGame();
+    Tap("Slots/Rod");
+    DataPlayer::CashUpdate(10);
+    Kivro::StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
+    EXPECT_TRUE(IsSelected("Rod"));
+
+    Tap("Slots/Rod");
+    DataPlayer::CashUpdate(10);
+    EXPECT_FALSE(IsSelected("Rod"));
 }
 
 TEST_F(HudTest, SwimmerCannotTakeAnythingOut) {

@@ -150,7 +150,7 @@ TEST_F(WidgetsTest, TheMainScreenLinksTheListToAHintPanelThatEitherButtonCloses)
     auto& screen = Add<MainScreen>(R"(
         name: Main
         rect: {}
-        components: {MainScreen: {missonHintScreen: Hint}, MissionList: {}}
+        components: {MainScreen: {missonHintScreen: Hint}, MissionList: {missonOptionUIPrefab: templates/missions/row.yaml, posPutMissonUI: .}}
         children:
           - name: Hint
             rect: {}
@@ -187,16 +187,17 @@ TEST_F(WidgetsTest, ANewToastReplacesTheOldOneAndRunsItsFullTimeInAPausedGame) {
     const auto toast = Scene::Find<UINotificationText>();
     const auto& box = RectTransform::Of(toast->GetTransform().Child(0));
     const auto group = toast->GetComponent<CanvasGroup>();
+    const Vec2 heights = FromValue<Vec2>(ToValue(*toast).At("anchorY")) * RectTransform::Of(*toast).Size().y;
     RunSeconds(1.2);
 
     UINotificationText::Push("second");
     EXPECT_EQ(toast->GetComponentInChildren<Text>()->GetText(), "second");
     EXPECT_EQ(group->Alpha(), 0);
     EXPECT_EQ(box.LocalScale(), Vec3(0));
-    EXPECT_FLOAT_EQ(box.AnchoredPosition().y, 1080 * 0.7f);
+    EXPECT_FLOAT_EQ(box.AnchoredPosition().y, heights[0]);
     RunSeconds(0.8);
     EXPECT_EQ(group->Alpha(), 1);
-    EXPECT_FLOAT_EQ(box.AnchoredPosition().y, 1080 * 0.75f);
+    EXPECT_FLOAT_EQ(box.AnchoredPosition().y, heights[1]);
     RunSeconds(0.95);
     EXPECT_TRUE(toast->IsRunning());
     RunSeconds(0.1);

@@ -160,6 +160,14 @@ TEST_F(SkyTest, UnderWaterTheFogClosesInAndIgnoresTheWeatherUntilSurfacing) {
     EXPECT_EQ(water->GetColor("_DepthDeep"), deep);
 }
 
+TEST_F(SkyTest, SurfacingInTheWindClearsTheFogAsInFineWeather) {
+    HoldCameraAt(-1, 0.5);
+    weather->ChangeWeather(Weather::Windy);
+    RunSeconds(1);
+    HoldCameraAt(1, 0.5);
+    EXPECT_EQ(FogRange(), Vec2(0, 1000));
+}
+
 TEST_F(SkyTest, ADiveOutlastsAWeatherBlendThatBeganJustBefore) {
     RunFrames();
     weather->ChangeWeather(Weather::Rain);

@@ -19,17 +19,21 @@ struct Recording {
     bool hasActivity = true;
     bool fails = false;
     std::vector<std::string> calls;
+    // Where the calls went on their way to the vibrator: fields read, services asked for, effects made.
+    std::vector<std::string> lookups;
 };
 
 // Stands for every Java object. An effect is spelled as the call that made it, and a 64-bit number ends in L.
 struct RecordingObject : JavaObject {
-    explicit RecordingObject(Recording& shared, std::string call = "") : recording(shared), madeBy(std::move(call)) {}
+    RecordingObject(Recording& shared, std::string name, std::string call = "")
+        : recording(shared), name(std::move(name)), madeBy(std::move(call)) {}
 
     static std::string Spell(const JavaValue& value) {
         if (const auto* number = std::get_if<int32_t>(&value)) return fmt::format("{}", *number);
         if (const auto* number = std::get_if<int64_t>(&value)) return fmt::format("{}L", *number);
         if (const auto* list = std::get_if<std::vector<int32_t>>(&value)) return fmt::format("{}", *list);
         if (const auto* list = std::get_if<std::vector<int64_t>>(&value)) return fmt::format("{}L", *list);
+        if (const auto* text = std::get_if<std::string>(&value)) return *text;
         return static_cast<RecordingObject&>(*std::get<JavaHandle>(value)).madeBy;
     }
 
@@ -37,24 +41,38 @@ struct RecordingObject : JavaObject {
         if (recording.fails) throw Error("the call failed");
         if (method == "hasVibrator") return true;
         if (method == "hasAmplitudeControl") return recording.hasAmplitudeControl;
-        if (method == "getSystemService") return std::make_shared<RecordingObject>(recording);
         std::string call(method);
         for (const JavaValue& argument : arguments) call += " " + Spell(argument);
-        if (method.starts_with("create")) return std::make_shared<RecordingObject>(recording, call);
+        if (method == "getSystemService") {
+            recording.lookups.push_back(name + "." + call);
+            return std::make_shared<RecordingObject>(recording, "vibrator");
+        }
+        if (method.starts_with("create")) {
+            recording.lookups.push_back(fmt::format("{}.{}", name, method));
+            return std::make_shared<RecordingObject>(recording, "effect", call);
+        }
         recording.calls.push_back(call);
         return {};
     }
-    JavaValue GetField(std::string_view) override { return recording.apiLevel; }
+    JavaValue GetField(std::string_view field) override {
+        recording.lookups.push_back(fmt::format("{}.{}", name, field));
+        return recording.apiLevel;
+    }
 
     Recording& recording;
+    std::string name;
     std::string madeBy;
 };
 
 struct RecordingDevice : JavaBridge {
     explicit RecordingDevice(Recording& shared) : recording(shared) {}
 
-    JavaHandle FindClass(std::string_view) override { return std::make_shared<RecordingObject>(recording); }
-    JavaHandle Activity() override { return recording.hasActivity ? FindClass("") : nullptr; }
+    JavaHandle FindClass(std::string_view name) override {
+        return std::make_shared<RecordingObject>(recording, std::string(name));
+    }
+    JavaHandle Activity() override {
+        return recording.hasActivity ? std::make_shared<RecordingObject>(recording, "activity") : nullptr;
+    }
     void Vibrate() override { recording.calls.push_back("buzz"); }
 
     Recording& recording;
@@ -82,12 +100,16 @@ TEST_F(VibrationTest, Level25GetsThePlainCalls) {
     EXPECT_THAT(Play({ImpactHeavy, Failure}),
                 ElementsAre("vibrate 80L", "vibrate [0, 40, 20, 40, 20, 80, 20, 20]L -1"));
     EXPECT_FALSE(VibrationAndroid::HasAmplitudeControl());
+    EXPECT_THAT(device.lookups, ElementsAre("android.os.Build$VERSION.SDK_INT", "activity.getSystemService vibrator"));
 }
 
 TEST_F(VibrationTest, Level26GetsEffectsWithAmplitudesOnlyWhereItControlsThem) {
     EXPECT_THAT(
         Play({ImpactMedium, Warning}),
         ElementsAre("vibrate createOneShot 40L 120", "vibrate createWaveform [0, 80, 20, 40]L [0, 255, 0, 120] -1"));
+    EXPECT_THAT(device.lookups,
+                ElementsAre("android.os.Build$VERSION.SDK_INT", "activity.getSystemService vibrator",
+                            "android.os.VibrationEffect.createOneShot", "android.os.VibrationEffect.createWaveform"));
     device.hasAmplitudeControl = false;
     EXPECT_THAT(Play({ImpactLight, Success}),
                 ElementsAre("vibrate createOneShot 20L 255", "vibrate createWaveform [0, 20, 20, 80]L -1"));

@@ -153,4 +153,17 @@ Model LensShard() {
     return Model("LensShard", shard.Material(kGlow));
 }
 
+Model ReachRing() {
+    // The zone scales the ring by three quarters of its radius, so this radius puts the ring on the zone's edge.
+    constexpr float kRadius = 4.0f / 3;
+    constexpr int kPegs = 16;
+    Mesh ring = Torus(kRadius, 0.035f, 72, 6, kSun).Move({0, 0.05f, 0});
+    ring.Add(Torus(kRadius * 0.97f, 0.015f, 72, 4, kWhite).Move({0, 0.16f, 0}));
+    for (int peg = 0; peg < kPegs; ++peg) {
+        const Vec3 place = Euler({0, 360.0f * peg / kPegs, 0}) * (kRight * kRadius);
+        ring.Add(Cylinder(0.028f, 0.2f, 6, peg % 2 ? kLagoon : kWhite).Move(place));
+    }
+    return Model("ReachRing", ring.Material(kGlow));
+}
+
 }  // namespace assetgen

@@ -15,5 +15,7 @@ Model Chest();
 Model Suitcase();
 // Centred.
 Model LensShard();
+// Lies on y = 0 round the origin, with a radius of 4/3.
+Model ReachRing();
 
 }  // namespace assetgen

@@ -49,6 +49,7 @@ void Plan(Generator& generator) {
     AddPictured(generator, "boats/Speedboat", Speedboat, kBoatShot);
     AddPictured(generator, "suitcase", Suitcase, kThingShot);
     AddPictured(generator, "lensShard", LensShard, kThingShot);
+    generator.AddJob([output = generator.output] { WriteGlb(ReachRing(), output / "models/reachRing.glb"); });
     generator.AddJob([output = generator.output] {
         WriteChest(output);
         WriteGlb(Bobber(), output / "models/bobber.glb");

@@ -157,7 +157,7 @@ private:
     std::set<std::string> _pictured;
 };
 
-const Scenario kAnglers("anglers", [](Playtest& game) { HarbourWatch(game).Play(); });
+const Scenario kAnglers("anglers", [](Playtest& game) { HarbourWatch(game).Play(); }, {.prepare = GiveTheRod});
 
 }  // namespace
 }  // namespace playtest

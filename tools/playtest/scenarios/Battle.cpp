@@ -113,6 +113,7 @@ private:
 };
 
 void StartOnCoralKey() {
+    GiveTheRod();
     Game::DataPlayer::SetCurrentIsland("Coral Key");
 }
 

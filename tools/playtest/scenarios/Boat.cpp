@@ -162,6 +162,7 @@ private:
 };
 
 void SaveUpForABoat() {
+    GiveTheRod();
     Game::DataPlayer::CashUpdate(600);
 }
 

@@ -100,8 +100,10 @@ private:
     Game::Player& _player;
 };
 
-const Scenario kFirstCatch("first-catch", [](Playtest& game) { PierFishing(game).PlayFirstCatch(); });
-const Scenario kFirstEpic("first-epic", [](Playtest& game) { PierFishing(game).PlayFirstEpic(); });
+const Scenario kFirstCatch("first-catch", [](Playtest& game) { PierFishing(game).PlayFirstCatch(); },
+                          {.prepare = SetTheStoryAside});
+const Scenario kFirstEpic("first-epic", [](Playtest& game) { PierFishing(game).PlayFirstEpic(); },
+                         {.prepare = SetTheStoryAside});
 
 }  // namespace
 }  // namespace playtest

@@ -185,7 +185,7 @@ private:
     Pilot _pilot;
 };
 
-const Scenario kMarket("market", [](Playtest& game) { Market(game).Play(); });
+const Scenario kMarket("market", [](Playtest& game) { Market(game).Play(); }, {.prepare = SetTheStoryAside});
 
 }  // namespace
 }  // namespace playtest

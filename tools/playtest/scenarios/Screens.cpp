@@ -116,6 +116,7 @@ private:
 
 // A player far into the game, who still has some things to buy and to discover.
 void PrepareVeteran() {
+    GiveTheRod();
     DataPlayer::cash() = 12'450;
     for (const auto& rod : FactoryRod::fishingRodConfig()) {
         if (rod->rality != RodRarity::Uncommon) rod->data().Unlock();
@@ -141,7 +142,7 @@ void ShowScreens(Playtest& game) {
 }
 
 const Scenario kScreens("screens", ShowScreens, {.prepare = PrepareVeteran});
-const Scenario kEmptyScreens("screens-empty", ShowScreens);
+const Scenario kEmptyScreens("screens-empty", ShowScreens, {.prepare = GiveTheRod});
 
 }  // namespace
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include "game/world/TimeManager.h"
 #include "game/world/UnderWaterEffects.h"
 #include "game/world/WeatherManager.h"
+#include "host/ui/WorldText.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
 
@@ -124,7 +125,12 @@ private:
         if (weather != std::exchange(_weather, weather)) _weatherSince = host::Time::Now();
         const float hour = _master.timeManager()->timeOfDay;
         return weather == view.weather && host::Time::Now() - _weatherSince >= kSettlingSeconds &&
-               hour >= view.fromHour && hour < view.untilHour;
+               hour >= view.fromHour && hour < view.untilHour && !IsZoneNameShown();
+    }
+
+    // The name of a fishing zone that the player has just come into would hide the view.
+    static bool IsZoneNameShown() {
+        return host::Scene::FindByPath("/Player/Body/ZoneName")->GetComponent<host::WorldText>()->GetColor().a > 0;
     }
 
     // With pictures, also reports what each of them cost to draw.

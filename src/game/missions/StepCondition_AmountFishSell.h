@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/missions/ConditionProgress.h"
+#include "game/missions/StepConditionBase.h"
+
+namespace Game {
+
+struct Mission_Event_FishSellInfor;
+
+// Counts the fish sold at the fish market, and ends the step at the target once the others hold.
+class StepCondition_AmountFishSell : public StepConditionBase {
+public:
+    using StepConditionBase::StepConditionBase;
+
+    void InitStepCondition(const MissionCompletionCondition& conditionInput) override;
+    void UpdateMissionDataStep(MissionDataUpdate& texts, const MissionCompletionCondition& conditionInput) override;
+    bool CheckStepCondition(const MissionCompletionCondition& conditionInput) override;
+
+private:
+    void OnSale(const Mission_Event_FishSellInfor& sale);
+
+    DataAmountFishSell _dataAmountFishSell;
+};
+
+}  // namespace Game

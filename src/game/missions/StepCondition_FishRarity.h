@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/missions/StepConditionBase.h"
+
+namespace Game {
+
+struct Mission_Event_FishingInfor;
+
+// Holds while the latest fish of the step is of the condition's rarity. Before the first, it stands at Common.
+class StepCondition_FishRarity : public StepConditionBase {
+public:
+    using StepConditionBase::StepConditionBase;
+
+    void InitStepCondition(const MissionCompletionCondition& conditionInput) override;
+    bool CheckStepCondition(const MissionCompletionCondition& conditionInput) override;
+
+private:
+    void OnFishing(const Mission_Event_FishingInfor& catchInfo);
+
+    FishRarity _fishRarityValue = FishRarity::Common;
+};
+
+}  // namespace Game

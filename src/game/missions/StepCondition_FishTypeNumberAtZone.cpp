@@ -1,0 +1,64 @@
+#include "game/missions/StepCondition_FishTypeNumberAtZone.h"
+
+#include "game/data/DataFishing.h"
+#include "game/data/Events.h"
+#include "game/data/FishData.h"
+#include "game/data/FishingZone.h"
+#include "game/missions/MissionStep.h"
+
+namespace Game {
+
+void StepCondition_FishTypeNumberAtZone::InitStepCondition(const MissionCompletionCondition& conditionInput) {
+    _conditionInputTemp = &conditionInput;
+    _numberCurrent = Census(true);
+    const int total = Census(false);
+    const int wanted = conditionInput.fishTypeNumber.numberType;
+    // Zones without species leave nothing to find: the census is done as it starts.
+    _numberTarget = wanted < 0 || total == 0 ? total : std::clamp(wanted, 1, total);
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Subscribe(this, &StepCondition_FishTypeNumberAtZone::OnFishing);
+    if (_numberCurrent >= _numberTarget) Step().CompleteMission();
+}
+
+void StepCondition_FishTypeNumberAtZone::UpdateMissionDataStep(MissionDataUpdate& texts,
+                                                               const MissionCompletionCondition& conditionInput) {
+    StepConditionBase::UpdateMissionDataStep(texts, conditionInput);
+    AppendCount(texts, _numberCurrent, _numberTarget);
+}
+
+bool StepCondition_FishTypeNumberAtZone::CheckStepCondition(const MissionCompletionCondition&) {
+    return Report(_numberCurrent >= _numberTarget, "Fish amount type number faild");
+}
+
+void StepCondition_FishTypeNumberAtZone::OnFishing(const Mission_Event_FishingInfor& catchInfo) {
+    host::Log::Info("fish type{}", catchInfo.FishData->fishName);
+    Step().CheckMissionCompleteEndFrame(
+        [self = host::Ref<StepCondition_FishTypeNumberAtZone>(this), name = catchInfo.FishData->fishName] {
+            if (self) self->CheckCensus(name);
+        });
+}
+
+void StepCondition_FishTypeNumberAtZone::CheckCensus(std::string fishName) {
+    const bool isListed =
+        std::ranges::any_of(_conditionInputTemp->fishTypeNumber.fishingZonesCheck, [&](const auto& zone) {
+            return std::ranges::any_of(zone->listFishs(), [&](const auto& fish) { return fish->fishName == fishName; });
+        });
+    if (isListed) {
+        host::Log::Info("Fish on zone check {}", DataFishing::discoveredFish().size());
+    } else {
+        host::Log::Info("Fish zone faild");
+    }
+    _numberCurrent = Census(true);
+    if (Step().CheckMultiConditionMission()) Step().CompleteMission();
+}
+
+int StepCondition_FishTypeNumberAtZone::Census(bool onlyDiscovered) const {
+    int count = 0;
+    for (const auto& zone : _conditionInputTemp->fishTypeNumber.fishingZonesCheck) {
+        for (const auto& fish : zone->listFishs()) {
+            if (!onlyDiscovered || DataFishing::FishHaveBeenCaught(fish->fishName)) ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace Game

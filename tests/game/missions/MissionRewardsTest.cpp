@@ -1,0 +1,112 @@
+#include <csignal>
+
+#include "game/data/DataPlayer.h"
+#include "game/data/DataRod.h"
+#include "game/data/FactoryRod.h"
+#include "game/missions/MissionTargetObjectManager.h"
+#include "game/missions/MissionTest.h"
+#include "game/missions/ZoneLockMap.h"
+#include "game/player/PlayerGUI.h"
+#include "game/screens/ProgressionManager.h"
+#include "host/physics/Collider.h"
+#include "host/storage/Preferences.h"
+#include "host/ui/Joystick.h"
+
+using namespace Game;
+
+namespace {
+
+class MissionRewardsTest : public MissionTest {
+protected:
+    // A step that pays these rewards at the first fish.
+    void StartPaying(const std::string& rewards) {
+        WriteChains({{"Paying",
+                      "missionStepDatas:\n  - {missionID: One, conditionMissionCompletion: "
+                      "[{missionConditionEnum: FishAmount, fishingAmount: {amount: 1}}], reward: " +
+                          rewards +
+                          "}\n  - {missionID: Two, conditionMissionCompletion: "
+                          "[{missionConditionEnum: FishAmount, fishingAmount: {amount: 9}}]}"}});
+        StartMissions();
+    }
+
+    static std::shared_ptr<FishingRodData> Rod(const std::string& name) {
+        return host::Assets::Load<FishingRodData>("tables/rods.yaml#" + name);
+    }
+    static ZoneLockMap& Gate() { return *At("/CoralKey/Barrier").GetComponent<ZoneLockMap>(); }
+    static bool IsBarrierUp() { return At("/CoralKey/Barrier").GetComponent<host::Collider>()->IsEnabled(); }
+};
+
+TEST_F(MissionRewardsTest, CoinsAndBaitArePaidInOrderAndKeptThroughACrash) {
+    EXPECT_EXIT(
+        {
+            StartPaying(
+                "[{missionRewardEnum: Coin, coinReward: {amount: 50}}, "
+                "{missionRewardEnum: Bait, baitReward: {baitData: tables/bait.yaml#Worm, amount: 3}}]");
+            Land("Perch");
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(DataPlayer::cash(), 50);
+    EXPECT_EQ(DataPlayer::baits()[Bait::Worm], 3);
+    EXPECT_EQ(DataMission::GetMissionProgressMissionDoing("Paying")->missionStepID, "Two");
+}
+
+TEST_F(MissionRewardsTest, RodIsGivenFreeAndNotEquipped) {
+    EXPECT_EXIT(
+        {
+            StartPaying("[{missionRewardEnum: Rod, rodReward: {rodData: tables/rods.yaml#MagmaRod}}]");
+            Land("Perch");
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_TRUE(Rod("MagmaRod")->data().isUnlocked());
+    EXPECT_EQ(DataPlayer::cash(), 0);
+    EXPECT_NE(DataPlayer::currentRodData(), Rod("MagmaRod")->rodName);
+}
+
+TEST_F(MissionRewardsTest, RodFeatureIsRememberedAsSoonAsItIsGranted) {
+    StartPaying("[{missionRewardEnum: UnlockRodFunction, rodFeatureReward: {rodData: tables/rods.yaml#DriftwoodRod}}]");
+    EXPECT_FALSE(host::Preferences::Has(ProgressionManager::kRodFunctionKey));
+    Land("Perch");
+    EXPECT_TRUE(host::Preferences::Has(ProgressionManager::kRodFunctionKey));
+}
+
+TEST_F(MissionRewardsTest, TicketOpensItsGateOnceWithTheCameraAndTheBanner) {
+    StartPaying("[{missionRewardEnum: Ticket, ticketReward: {ticketData: missions/tickets.yaml#CoralKeyTicket}}]");
+    EXPECT_EQ(MissionTargetObjectManager::instance()->ZoneLock().Get(), &Gate());
+    EXPECT_TRUE(IsBarrierUp());
+
+    Land("Perch");
+    EXPECT_TRUE(host::Preferences::Has("CoralKeyTicket"));
+    EXPECT_TRUE(Gate().IsPlayingUnlock());
+    RunFrames(2);
+    EXPECT_FALSE(IsBarrierUp());
+    EXPECT_FALSE(player->playerGUI->joystick()->GetObject().IsActive());
+    EXPECT_TRUE(RunUntil([] { return IsShowing("Coral Key Unlocked"); }, 3));
+
+    Gate().UnlockMapTest();
+    EXPECT_TRUE(RunUntil([] { return IsShowing("Hohoho Coral Key unlocked!"); }, 6));
+    EXPECT_TRUE(player->playerGUI->joystick()->GetObject().IsActive());
+    EXPECT_FALSE(Gate().IsPlayingUnlock());
+    RunSeconds(3);
+    EXPECT_FALSE(IsShowing("Coral Key Unlocked"));
+}
+
+TEST_F(MissionRewardsTest, OpenGateStaysOpenWithoutItsScene) {
+    host::Preferences::SetInt("CoralKeyTicket", 0);
+    StartMissions();
+    EXPECT_FALSE(IsBarrierUp());
+    EXPECT_FALSE(MissionTargetObjectManager::instance()->ZoneLock());
+    EXPECT_TRUE(Gate().CheckMapUnlocked());
+}
+
+TEST_F(MissionRewardsTest, TicketOfAnotherGateOpensNothing) {
+    WriteContent("missions/tickets.yaml",
+                 "CoralKeyTicket: {ticketLocationName: Coral Key}\nElsewhere: {ticketLocationName: Elsewhere}");
+    StartPaying("[{missionRewardEnum: Ticket, ticketReward: {ticketData: missions/tickets.yaml#Elsewhere}}]");
+    Land("Perch");
+    EXPECT_FALSE(host::Preferences::Has("Elsewhere"));
+    EXPECT_TRUE(IsBarrierUp());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "game/data/FactoryBait.h"
+#include "game/data/FactoryRod.h"
+#include "game/missions/MissionRewardBase.h"
+#include "game/player/Player.h"
+#include "game/screens/ProgressionManager.h"
+#include "game/screens/RewardClaimEffect.h"
+#include "game/screens/RewardClaimGUI.h"
+#include "game/screens/RewardClaimInfor.h"
+#include "host/storage/Preferences.h"
+#include "host/ui/Button.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
+#include "support/GameTest.h"
+
+using namespace host;
+using namespace Game;
+
+namespace {
+
+class RewardClaimTest : public GameTest {
+protected:
+    static MissionRewardBase Reward(MissionRewardEnum kind) {
+        MissionRewardBase reward;
+        reward.missionRewardEnum = kind;
+        return reward;
+    }
+    static MissionRewardBase Coin(int amount) {
+        MissionRewardBase reward = Reward(MissionRewardEnum::Coin);
+        reward.coinReward.amount = amount;
+        return reward;
+    }
+    static MissionRewardBase Bait(int amount) {
+        MissionRewardBase reward = Reward(MissionRewardEnum::Bait);
+        reward.baitReward = {.baitData = FactoryBait::baitConfigs()[1], .amount = amount};
+        return reward;
+    }
+    static MissionRewardBase RodFeature() {
+        MissionRewardBase reward = Reward(MissionRewardEnum::UnlockRodFunction);
+        reward.rodFeatureReward.rodData = FactoryRod::fishingRodConfig()[0];
+        return reward;
+    }
+
+    Ref<RewardClaimGUI> Show(const std::vector<MissionRewardBase>& rewards) {
+        const Ref<RewardClaimEffect> effect = Scene::Find<RewardClaimEffect>();
+        effect->ShowEffect(rewards);
+        RunFrames(2);
+        return effect->Current();
+    }
+
+    static bool RodSlotIsOpen() { return At("/HUD/Main/ItemBar/Slots/Rod").GetComponent<Button>()->IsEnabled(); }
+};
+
+TEST_F(RewardClaimTest, CoinsBurstToTheCounterAndBaitFliesToTheBag) {
+    StartGame();
+    RunSeconds(0.5);
+    const Ref<RewardClaimGUI> overlay = Show({Coin(500), Bait(5)});
+    ASSERT_TRUE(overlay);
+    ASSERT_EQ(overlay->Icons().size(), 2u);
+    EXPECT_TRUE(IsShowing("x500") && IsShowing("x5"));
+
+    RunSeconds(0.8);
+    EXPECT_FALSE(overlay->Icons()[0]->GetObject().IsActive());
+    const Vec2 bag = RectTransform::Of(At("/HUD/Main/Bag").GetTransform()).ScreenRect().Center();
+    EXPECT_THAT(Vec2(overlay->Icons()[1]->GetTransform().Position()), IsNear(bag, 1.0f));
+    RunSeconds(0.3);
+    EXPECT_FALSE(overlay);
+}
+
+TEST_F(RewardClaimTest, EveryRewardHasItsIconAndOnlyAmountsAboveOneShow) {
+    StartGame();
+    const Ref<RewardClaimGUI> overlay = Show({Coin(1), Coin(3), Reward(MissionRewardEnum::Map)});
+    ASSERT_EQ(overlay->Icons().size(), 3u);
+    EXPECT_FALSE(overlay->Icons()[0]->Amount().GetObject().IsActive());
+    EXPECT_TRUE(IsShowing("x3"));
+    EXPECT_FALSE(overlay->Icons()[2]);
+}
+
+TEST_F(RewardClaimTest, RewardWithoutItsPayloadStopsTheIcons) {
+    StartGame();
+    const Ref<RewardClaimGUI> overlay = Show({Coin(2), Reward(MissionRewardEnum::Bait), Coin(4)});
+    EXPECT_EQ(overlay->Icons().size(), 1u);
+    EXPECT_GE(CountLogged(LogLevel::Warning, "REWARD BAIT NULL CHECK AGAIN"), 1);
+    EXPECT_FALSE(IsShowing("x4"));
+}
+
+TEST_F(RewardClaimTest, RodSlotOpensWhenItsIconArrivesAndStaysOpenAtTheNextStart) {
+    StartGame();
+    EXPECT_FALSE(RodSlotIsOpen());
+    Tap("Slots/Rod");
+    EXPECT_EQ(player->state, Player::PlayerState::Default);
+
+    Show({RodFeature()});
+    EXPECT_FALSE(RodSlotIsOpen());
+    RunSeconds(1.2);
+    EXPECT_TRUE(Preferences::Has(ProgressionManager::kRodFunctionKey));
+    EXPECT_TRUE(RodSlotIsOpen());
+
+    StartGame();
+    EXPECT_TRUE(RodSlotIsOpen());
+    Tap("Slots/Rod");
+    EXPECT_EQ(player->state, Player::PlayerState::Fishing);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+"""A small Socket.IO server for the socket logger's tests, on 127.0.0.1 only.
+
+It writes each event it receives as one JSON line to the record file, answers the requests as the game's server
+would, and writes its port to the ready file once it listens. It stops on SIGTERM, or by itself after a while.
+"""
+
+import argparse
+import asyncio
+import json
+import signal
+
+import socketio
+from aiohttp import web
+
+LIFETIME_SECONDS = 120
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--port", type=int, default=0)
+parser.add_argument("--record", required=True)
+parser.add_argument("--ready", required=True)
+parser.add_argument("--ping-interval", type=float, default=1)
+parser.add_argument("--ping-timeout", type=float, default=2)
+options = parser.parse_args()
+
+server = socketio.AsyncServer(async_mode="aiohttp", ping_interval=options.ping_interval,
+                              ping_timeout=options.ping_timeout)
+app = web.Application()
+server.attach(app)
+counts = {}
+
+
+def record(entry):
+    with open(options.record, "a", encoding="utf-8") as file:
+        file.write(json.dumps(entry) + "\n")
+
+
+def player(rank):
+    return {"id": f"player-{rank}", "rank": rank, "country": "PT", "properties": {"level": str(10 + rank)}}
+
+
+def next_number(event):
+    counts[event] = counts.get(event, 0) + 1
+    return counts[event]
+
+
+@server.event
+async def connect(sid, environ):
+    record({"event": "connect", "query": environ.get("QUERY_STRING", "")})
+
+
+@server.event
+async def disconnect(sid):
+    record({"event": "disconnect"})
+
+
+@server.on("*")
+async def any_event(event, sid, data):
+    record({"event": event, "data": data})
+    number = next_number(event)
+    if event == "init_session":
+        await server.emit("init_session", {"accessToken": f"token-{number}", "userInfo": player(1)}, to=sid)
+    elif event == "game_session":
+        await server.emit("game_session", {"id": f"game-{number}"}, to=sid)
+    elif event == "leader_board":
+        board = [player(rank) for rank in range(data["from"] + 1, data["to"] + 1)]
+        await server.emit("leader_board", {"leaderBoardId": data["leaderBoardId"], "userInfos": board}, to=sid)
+    elif event == "my_rank":
+        await server.emit("my_rank", {"leaderBoardId": data["leaderBoardId"], "userInfos": [player(5)]}, to=sid)
+    elif event == "range_board":
+        await server.emit("range_board", {"leaderBoardId": data["leaderBoardId"], "userInfos": [player(2)],
+                                          "offset": data["offset"], "count": data["count"]}, to=sid)
+    elif event == "fetch_rank":
+        await server.emit("update_rank", {"id": data["userId"], "rank": 9000000000, "total": 9000000001,
+                                          "leaderBoardId": data["leaderBoardId"]}, to=sid)
+        await server.emit("rank_notify", {"rankBelowFrom": 4, "rankBelowTo": 6, "below": player(6),
+                                          "above": player(4), "rankAboveFrom": 3, "rankAboveTo": 4,
+                                          "leaderBoardId": data["leaderBoardId"]}, to=sid)
+    elif event == "user_info":
+        await server.emit("user_info", {"userId": data["userId"], "userInfo": player(7)}, to=sid)
+    elif event == "log" and data.get("event") == "malformed":
+        # A reply that no record can be read from, then one that can.
+        await server.emit("user_info", {"userId": ["not", "text"], "userInfo": 5}, to=sid)
+        await server.emit("user_info", "not an object", to=sid)
+        await server.emit("user_info", {"userId": "after", "userInfo": player(8)}, to=sid)
+
+
+async def main():
+    runner = web.AppRunner(app)
+    await runner.setup()
+    site = web.TCPSite(runner, "127.0.0.1", options.port, reuse_address=True)
+    await site.start()
+    port = site._server.sockets[0].getsockname()[1]
+    with open(options.ready, "w", encoding="utf-8") as file:
+        file.write(f"{port}\n")
+    stop = asyncio.Event()
+    loop = asyncio.get_running_loop()
+    loop.add_signal_handler(signal.SIGTERM, stop.set)
+    try:
+        await asyncio.wait_for(stop.wait(), LIFETIME_SECONDS)
+    except asyncio.TimeoutError:
+        pass
+    await runner.cleanup()
+
+
+asyncio.run(main())
