@@ -76,6 +76,7 @@ TEST_F(HudTest, SlotsSwitchBetweenTheRodAFishAndEmptyHands) {
 }
 
 TEST_F(HudTest, RodSlotStaysMarkedWhileTheBarIsRefreshed) {
+    GiveTheRod();
     StartGame();
     Tap("Slots/Rod");
     DataPlayer::CashUpdate(10);
