@@ -41,7 +41,6 @@ Game::CaughtFish Angler::CatchFish(float force) {
         Reel();
         WaitForOutcome();
         if (_player->state == State::HoldingFish) return Game::DataFishing::fishCought().back();
-        if (_player->fishing->catchChest && _player->state == State::Default) TakeTreasure();
     }
     throw Error("no fish was landed in {} casts", kMostCasts);
 }
@@ -99,6 +98,7 @@ void Angler::LetItGo() {
 
 void Angler::WaitForOutcome() {
     _game.WaitUntil("the cast to end", [this] { return !_player->fishing->isFishing(); });
+    if (_player->fishing->catchChest && _player->state == State::Default) TakeTreasure();
 }
 
 bool Angler::IsReeling() const {

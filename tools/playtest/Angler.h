@@ -30,7 +30,7 @@ public:
     void Reel(double mostSeconds = 120);
     // Keeps the bar off the fish until it gets away.
     void LetItGo();
-    // Until the catch is in the hands or, after a loss, the rod is ready again.
+    // Until the catch is in the hands or, after a loss, the rod is ready again. A landed chest's treasure is taken.
     void WaitForOutcome();
 
     bool IsReeling() const;

@@ -62,6 +62,15 @@ TEST_F(AdsManagerTest, OnlyTheChosenTutorialChainUnlocksTheRodBuffAndTheSuitcase
     EXPECT_FALSE(IsOffered("RodBuff")) << "a second completion changes nothing";
 }
 
+TEST_F(AdsManagerTest, TheShippedGameUnlocksTheOffersWithTheBaitLesson) {
+    StartGame();
+    EXPECT_FALSE(IsOffered("RodBuff"));
+    Kivro::StaticBus<Event_Tutorial_Complete>::Post(
+        {Assets::Load<TutorialChain>("tutorials/TutorialBuyBaitAndEquip.yaml").get()});
+    EXPECT_TRUE(IsOffered("RodBuff"));
+    EXPECT_TRUE(Scene::Find<SuicaseSpawn>()->IsSpawning());
+}
+
 TEST_F(AdsManagerTest, AnUnlockedRodBuffIsOfferedFromTheStart) {
     DataAds::rodBuffActive() = true;
     Begin();

@@ -224,7 +224,7 @@ TEST_F(FishingLoopTest, AChestComesAfterItsTimerAndIsNoFish) {
 
 TEST_F(FishingLoopTest, TheSecondCatchForAHelpedStepOffersTheCharm) {
     WriteContent("steps.yaml", R"(
-        Rare: {conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Rare}}]})");
+        Rare: {missionID: Rare, conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Rare}}]})");
     Begin();
     const Ref<AdsManager> ads = Spawn(R"(
         components: {AdsManager: {suicase: Spawner, buffOptions: [/HUD/Buffs/RodBuff, /HUD/Buffs/CharmBuff]}}

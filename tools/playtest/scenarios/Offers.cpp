@@ -142,7 +142,8 @@ private:
             _angler.WaitForBite();
             const bool isChest = fishing->catchChest;
             _angler.Reel();
-            _angler.WaitForOutcome();
+            // Not WaitForOutcome, which would take a chest's treasure once: this one is taken three times over.
+            _game.WaitUntil("the cast to end", [&] { return !fishing->isFishing(); });
             if (_pilot.GetPlayer().state == Game::Player::PlayerState::HoldingFish) ++_landed;
             if (isChest && OpenTheChest()) return;
         }
@@ -261,8 +262,10 @@ private:
     std::vector<host::Value> _placements;
 };
 
-// The rod buff and the suitcase have been unlocked by the tutorial on an earlier day.
+// A player who has the rod and whose tutorial unlocked the rod buff and the suitcase on an earlier day. The story stays
+// aside, since its rewards would change the sums that are checked here.
 void UnlockTheOffers() {
+    SetTheStoryAside();
     Game::DataAds::rodBuffActive() = true;
 }
 
