@@ -11,6 +11,7 @@
 #include "game/player/Player.h"
 #include "game/world/Island.h"
 #include "host/nav/PathAgent.h"
+#include "host/physics/Physics.h"
 #include "host/scene/Scene.h"
 #include "kivro/extensions/ExtensionsList.h"
 
@@ -29,6 +30,12 @@ constexpr float kBoatSpawnReach = 1.25f;
 constexpr float kBoatRemovalReach = 1.5f;
 constexpr float kBoatHalfAngle = 75;
 constexpr float kWaterSearchRadius = 5;
+// A boat angler's casts leave its hands about here, and come down this far ahead, a little to either side. One that
+// faced the shore, or a rock, would cast onto it for ever.
+constexpr Vec3 kCastFrom{0, 2.2f, 0.6f};
+constexpr float kCastReaches[] = {8, 20};
+constexpr float kCastSpread = 15;
+constexpr float kSeaLevel = 0;
 
 // Of smart anglers, and of show-offs.
 constexpr int kMostVisitors = 3;
@@ -166,8 +173,21 @@ std::optional<AIManager::Pose> AIManager::OpenWaterAhead() {
     // This spares a player who faces inland some dozens of hopeless searches a frame.
     if (IsInsideAnIsland(guess, kWaterSearchRadius)) return std::nullopt;
     const auto water = Navigation::SamplePosition(guess, kWaterSearchRadius, Navigation::Area("Water"));
-    if (!water || IsInsideAnIsland(*water, 0)) return std::nullopt;
+    if (!water || IsInsideAnIsland(*water, 0) || !FacesWater(*water, rotation)) return std::nullopt;
     return Pose{*water, rotation};
+}
+
+bool AIManager::FacesWater(Vec3 position, Quat rotation) {
+    const Vec3 from = position + rotation * kCastFrom;
+    const LayerMask land = LayerMask::MetBy(Layer::Named("Bobber"));
+    for (const float yaw : {-kCastSpread, 0.0f, kCastSpread}) {
+        for (const float reach : kCastReaches) {
+            const Vec3 landing = position + rotation * Euler(0, yaw, 0) * kForward * reach;
+            const Vec3 way = Vec3{landing.x, kSeaLevel, landing.z} - from;
+            if (Physics::Raycast(from, way, glm::length(way), land, Triggers::Ignore)) return false;
+        }
+    }
+    return true;
 }
 
 void AIManager::CheckPlayerFishingState() {
@@ -191,7 +211,8 @@ Routine AIManager::SendSmartAngler() {
 
     const Ref<Transform> start = PickStartPoint();
     const Ref<Transform> target = NearestFreeSpot();
-    if (!start || !target) co_return;
+    // Nobody comes while the player is at sea.
+    if (!start || !target || !FollowPlayersIsland()) co_return;
     AINavmesh& ai = Spawn(AIType::Smart, {start->Position(), {}});
     ai.Chase(*target);
     ai.StartAutoDestroy(kSmartStay.x, kSmartStay.y);
@@ -201,7 +222,8 @@ Routine AIManager::SendSmartAngler() {
 Routine AIManager::SendShowOff() {
     co_await Seconds(Random().Real(kShowOffDelay.x, kShowOffDelay.y));
     if (inBoat || !_waypointMap || Count(AIType::SmartShowFish) >= kMostVisitors) co_return;
-    if (const Ref<Transform> start = PickStartPoint()) {
+    const Ref<Transform> start = PickStartPoint();
+    if (start && FollowPlayersIsland()) {
         Spawn(AIType::SmartShowFish, {start->Position(), start->Rotation()}).RunAround(*_player, distanceToDestroy);
     }
 }

@@ -52,6 +52,7 @@ private:
     void TopUp(AIType type, int target, TryGetSpawnPositionWithRotation provider);
     std::optional<Pose> NextFreeSpot();
     std::optional<Pose> OpenWaterAhead();
+    static bool FacesWater(host::Vec3 position, host::Quat rotation);
 
     void CheckPlayerFishingState();
     void AICatchBigFishReaction(const Event_AI_CatchBigFish& e);

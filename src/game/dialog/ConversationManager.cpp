@@ -65,10 +65,10 @@ bool ConversationManager::IsFunction(std::string_view name) {
 
 void ConversationManager::PlayConversation(std::shared_ptr<talvenor::DialogNodeGraph> dialogGraphInput,
                                            Action actionDoneTalkingAgree, Action actionDoneTalkingDisagree) {
-    _isPlaying = true;
+    // A talk that replaces one under way keeps the hold that the first one took.
+    if (!std::exchange(_isPlaying, true)) LockPlayer(true);
     _hasVerdict = false;
     _disagree = actionDoneTalkingDisagree;
-    LockPlayer(true);
     BindFunctions(std::move(actionDoneTalkingAgree), std::move(actionDoneTalkingDisagree));
     _dialogBehaviour->StartDialog(std::move(dialogGraphInput));
 }
@@ -110,8 +110,15 @@ void ConversationManager::FinishConversation() {
     _disagree = {};
 }
 
-void ConversationManager::LockPlayer(bool locked) const {
-    if (const auto player = host::Scene::Find<Player>(); player && player->control) player->control->canMove = !locked;
+void ConversationManager::LockPlayer(bool locked) {
+    const auto player = host::Scene::Find<Player>();
+    if (!player || !player->control) return;
+    // A player whom something else holds, at a boat's helm or in a cast, stays held once the talk is over.
+    if (locked) {
+        _hasLockedPlayer = std::exchange(player->control->canMove, false);
+    } else if (std::exchange(_hasLockedPlayer, false)) {
+        player->control->canMove = true;
+    }
 }
 
 }  // namespace Game

@@ -38,7 +38,7 @@ private:
 
     void BindFunctions(Action agree, Action disagree);
     void FinishConversation();
-    void LockPlayer(bool locked) const;
+    void LockPlayer(bool locked);
 
     host::Ref<talvenor::DialogBehaviour> _dialogBehaviour;
 
@@ -46,6 +46,8 @@ private:
     // Whether the dialogue that is playing has called EndTalkAgree or EndTalkDisagree.
     bool _hasVerdict = false;
     Action _disagree;
+    // Whether the player could move before the talk.
+    bool _hasLockedPlayer = false;
 };
 
 }  // namespace Game

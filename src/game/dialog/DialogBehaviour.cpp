@@ -60,13 +60,18 @@ void DialogBehaviour::OnFrame() {
 void DialogBehaviour::BeginDialog(std::shared_ptr<DialogNodeGraph> graph) {
     _isDialogStarted = true;
     _dialogCharDelayCurrent = _dialogCharDelay;
-    // Without a node nothing could ever end the dialogue, and its panel would hold the screen for good.
-    if (!graph || graph->NodesList.empty()) {
+    // Without a node nothing could ever end the dialogue, and its panel would hold the screen for good: it closes
+    // again at once, and the dialogue finishes without calling anything.
+    if (!graph) {
         Log::Warning("Dialog Graph's node list is empty");
         return EndDialog({});
     }
     _onDialogStarted.Raise();
     _currentNodeGraph = std::move(graph);
+    if (_currentNodeGraph->NodesList.empty()) {
+        Log::Warning("The list of nodes in the DialogNodeGraph is empty");
+        return EndDialog({});
+    }
     _maxAmountOfAnswerButtons = std::max(_maxAmountOfAnswerButtons, static_cast<int>(_currentNodeGraph->MostAnswers()));
     OnMaxAmountOfAnswerButtonsCalculated.Raise(_maxAmountOfAnswerButtons);
     HandleDialogGraphCurrentNode(_currentNodeGraph->FirstNode());

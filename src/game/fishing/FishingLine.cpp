@@ -41,6 +41,12 @@ void FishingLine::SetCurveResolution(int resolution) {
     if (FindRenderer()) _renderer->points.resize(curveResolution);
 }
 
+void FishingLine::OnCreate() {
+    SetCurveResolution(curveResolution);
+    // The first late frame comes a frame after the line is first shown: until then it would be drawn at the origin.
+    if (_renderer) _renderer->SetEnabled(false);
+}
+
 void FishingLine::OnLateFrame() {
     if (!_renderer || !startPoint || !endPoint) return;
     if (rodLowestPoint) startPoint->SetPosition(rodLowestPoint->Position());
@@ -50,6 +56,7 @@ void FishingLine::OnLateFrame() {
         const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
         points[i] = Lerp(startPoint->Position(), endPoint->Position(), t) - kUp * std::sin(kPi * t) * curveHeight;
     }
+    _renderer->SetEnabled(true);
 }
 
 bool FishingLine::FindRenderer() {

@@ -29,7 +29,7 @@ public:
     float curveHeight = 2;
 
 private:
-    void OnCreate() override { SetCurveResolution(curveResolution); }
+    void OnCreate() override;
     // Late, so that it starts where the animators have left the tip.
     void OnLateFrame() override;
 

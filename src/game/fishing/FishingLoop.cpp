@@ -67,10 +67,11 @@ void FishingLoop::ShowTackle(bool show) {
 
 Routine FishingLoop::Throw(float force) {
     co_await Seconds(kSwingSeconds);
-    _line->GetObject().SetActive(true);
-    _line->SetCurveHeight(kFlightSag, kFlightSagSeconds);
     _rodTarget->GetObject().SetActive(true);
     _rodTarget->Throw(BobberRestPosition());
+    // Now that the bobber is back at the tip, and not where the last throw left it.
+    _line->GetObject().SetActive(true);
+    _line->SetCurveHeight(kFlightSag, kFlightSagSeconds);
     _rodTarget->rb->AddImpulse(Normalized(Lerp(kUp, GetTransform().Forward(), kThrowLean)) * (baseForce + force));
 }
 

@@ -35,7 +35,8 @@ bool LightHouseObject::IsRepaired() {
 }
 
 void LightHouseObject::ActiveDoneLightHouseFix() {
-    if (!_characterCamera) return;
+    // A second start would take the scene's own target for the camera's, and leave the camera on the tower.
+    if (!_characterCamera || _sequenceDone.IsPlaying()) return;
     DoneSaveData();
     host::Transform& target = *_posTargetCamera;
     target.SetPosition(downPoint->Position());
@@ -53,7 +54,6 @@ void LightHouseObject::ActiveDoneLightHouseFix() {
             x, duration);
     };
 
-    _sequenceDone.Kill();
     _sequenceDone = host::Sequence(*this)
                         .AppendCallback([this] {
                             _characterCamera->ResetCamera();

@@ -22,7 +22,7 @@ public:
     // posTargetCamera, topPoint, downPoint, durationFollowCamFix, skinMesh, particleSystem, distance
     void Describe(host::Fields& field) override;
 
-    // The repair scene. Nothing happens without a camera.
+    // The repair scene. Nothing happens without a camera, or while the scene plays.
     void ActiveDoneLightHouseFix();
     // The lit look, and the dark one.
     void SetupDoneMission();

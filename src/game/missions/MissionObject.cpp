@@ -98,7 +98,7 @@ void MissionObject::EnableSetupIcon(MissionNPCType type) {
         case MissionNPCType::IdleReward: sprite = _rewardMissionSprite; break;
         case MissionNPCType::IdleTalking: sprite = _talkMissionSprite; break;
         case MissionNPCType::IdleMission:
-            if (!_missionChain) return DebugLog("mission chain null");
+            if (!_missionChain) return;
             sprite = _missionChain->missionType == MissionType::MainMission ? _mainMissionSprite : _subMissionSprite;
             tint = kMissionTint;
             break;
@@ -139,7 +139,11 @@ void MissionObject::AgreeTalking(std::function<void()> done) {
 void MissionObject::DisagreeTalking(std::function<void()> done) {
     if (done) done();
     DebugLog("Disagree");
-    EnableSetupIcon(_missionNPCType);
+    if (_missionChain) {
+        EnableSetupIcon(_missionNPCType);
+    } else {
+        DebugLog("mission chain null");
+    }
     TurnBack();
 }
 
@@ -152,7 +156,7 @@ void MissionObject::TurnBack() {
 }
 
 void MissionObject::DebugLog(std::string_view line) const {
-    if (_enableDebug) Log::Warning("{}{}", line, Label());
+    if (_enableDebug) Log::Warning("{}", line);
 }
 
 }  // namespace Game

@@ -31,13 +31,15 @@ bool StepCondition_FishTypeNumberAtZone::CheckStepCondition(const MissionComplet
 
 void StepCondition_FishTypeNumberAtZone::OnFishing(const Mission_Event_FishingInfor& catchInfo) {
     host::Log::Info("fish type{}", catchInfo.FishData->fishName);
-    Step().CheckMissionCompleteEndFrame(
-        [self = host::Ref<StepCondition_FishTypeNumberAtZone>(this), name = catchInfo.FishData->fishName] {
-            if (self) self->CheckCensus(name);
-        });
+    // Should an earlier check of this frame have ended the step, the catch is tested against the step after it.
+    Step().CheckMissionCompleteEndFrame([self = host::Ref<StepCondition_FishTypeNumberAtZone>(this),
+                                         step = _missionStep, name = catchInfo.FishData->fishName] {
+        if (self) self->Recount(name);
+        if (step->CheckMultiConditionMission()) step->CompleteMission();
+    });
 }
 
-void StepCondition_FishTypeNumberAtZone::CheckCensus(std::string fishName) {
+void StepCondition_FishTypeNumberAtZone::Recount(const std::string& fishName) {
     const bool isListed =
         std::ranges::any_of(_conditionInputTemp->fishTypeNumber.fishingZonesCheck, [&](const auto& zone) {
             return std::ranges::any_of(zone->listFishs(), [&](const auto& fish) { return fish->fishName == fishName; });
@@ -48,7 +50,6 @@ void StepCondition_FishTypeNumberAtZone::CheckCensus(std::string fishName) {
         host::Log::Info("Fish zone faild");
     }
     _numberCurrent = Census(true);
-    if (Step().CheckMultiConditionMission()) Step().CompleteMission();
 }
 
 int StepCondition_FishTypeNumberAtZone::Census(bool onlyDiscovered) const {

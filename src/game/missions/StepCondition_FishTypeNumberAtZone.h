@@ -17,7 +17,8 @@ public:
 
 private:
     void OnFishing(const Mission_Event_FishingInfor& catchInfo);
-    void CheckCensus(std::string fishName);
+    // Counts the discovered species again after a catch.
+    void Recount(const std::string& fishName);
     // Counts the entries of the zones' species lists, discovered or all of them.
     int Census(bool onlyDiscovered) const;
 

@@ -56,8 +56,12 @@ void RewardClaimGUI::Describe(Fields& field) {
     field("mainGUI", _mainGUI);
 }
 
-void RewardClaimGUI::OnFirstFrame() {
+// The icons are built before the first frame, and a rod-feature icon opens the HUD's item bar.
+void RewardClaimGUI::OnCreate() {
     if (!_mainGUI) _mainGUI = Scene::Find<MainGUI>(Include::Inactive);
+}
+
+void RewardClaimGUI::OnFirstFrame() {
     if (!_cash) {
         const Ref<SceneObject> cash = Scene::FindByName("Cash");
         if (cash && cash->GetTransform().ChildCount() > 0) _cash = cash->GetTransform().Child(0);
@@ -75,6 +79,8 @@ Routine RewardClaimGUI::InitRewardIcon(std::vector<MissionRewardBase> rewards) {
     if (_layoutGroup) _layoutGroup->SetEnabled(false);
     RunEffects(rewards);
     co_await Seconds(_durationEffect);
+    // The rod has been given: its slot opens even if its icon never got there.
+    if (_rodSlotPending) OpenRodSlot();
     GetObject().Destroy();
 }
 
@@ -128,9 +134,10 @@ Ref<RewardClaimInfor> RewardClaimGUI::CreateIcon(std::shared_ptr<Sprite> sprite,
 // ---- Effects ------------------------------------------------------------------------------------------------------
 
 void RewardClaimGUI::RunEffects(const std::vector<MissionRewardBase>& rewards) {
-    for (size_t i = 0; i < rewards.size() && i < _icons.size(); ++i) {
+    for (size_t i = 0; i < rewards.size(); ++i) {
         const MissionRewardBase& reward = rewards[i];
-        const Ref<RewardClaimInfor> icon = _icons[i];
+        // The icons stop short at a reward without its payload, and so do the effects, with the same warning.
+        const Ref<RewardClaimInfor> icon = i < _icons.size() ? _icons[i] : nullptr;
         switch (reward.missionRewardEnum) {
             case MissionRewardEnum::Coin:
                 if (icon) BurstCoins(*icon);
@@ -176,11 +183,17 @@ void RewardClaimGUI::UnlockRodFeature(RewardClaimInfor& icon) {
     Log::Warning("Unlock Rod Feature");
     icon.StartRunEffect(true);
     Log::Info("Start Effect Rod Feature");
-    const auto arrived = [] {
+    _rodSlotPending = true;
+    const auto arrived = [this] {
         Log::Info("Unlock Rod On Item");
-        if (const Ref<ProgressionManager> opened = ProgressionManager::instance()) opened->EnableItemRod(true);
+        OpenRodSlot();
     };
     StartRoutine(WaitCheckPositionID(icon, _button_Item_Rod->idString(), arrived));
+}
+
+void RewardClaimGUI::OpenRodSlot() {
+    _rodSlotPending = false;
+    if (const Ref<ProgressionManager> gate = ProgressionManager::instance()) gate->EnableItemRod(true);
 }
 
 void RewardClaimGUI::FlyToBag(RewardClaimInfor& icon) {

@@ -32,6 +32,7 @@ public:
     const std::vector<host::Ref<RewardClaimInfor>>& Icons() const { return _icons; }
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
 
     host::Routine InitRewardIcon(std::vector<MissionRewardBase> rewards);
@@ -40,6 +41,7 @@ private:
     void RunEffects(const std::vector<MissionRewardBase>& rewards);
     void BurstCoins(RewardClaimInfor& icon);
     void UnlockRodFeature(RewardClaimInfor& icon);
+    void OpenRodSlot();
     void FlyToBag(RewardClaimInfor& icon);
     void OpenTreasure(RewardClaimInfor& icon);
     host::Routine WaitCheckPositionID(host::Ref<RewardClaimInfor> icon, std::string id,
@@ -62,6 +64,8 @@ private:
     // An icon for every reward, so that two of one kind both show.
     std::vector<host::Ref<RewardClaimInfor>> _icons;
     std::vector<host::Tween> _flights;
+    // A rod-feature icon is on its way to the rod slot, which opens when it arrives.
+    bool _rodSlotPending = false;
 };
 
 }  // namespace Game

@@ -234,7 +234,15 @@ void TutorialManager::SetUpStep(RectTransform& target) {
 void TutorialManager::OnLateFrame() {
     if (!_tutorialStepCurrent || !_targetFound) return;
     if (!_posTarget || !_posTarget->GetObject().IsActive()) return LoseTarget();
+    if (_panelsMeasured && _posTarget->ScreenRect() != _hole) RefitHole(*_posTarget);
     if (_textBubble->GetObject().IsActive()) PlaceText(*_posTarget);
+}
+
+// A button that moves, or a window that changes its size, takes the hole and the hand along with it.
+void TutorialManager::RefitHole(RectTransform& target) {
+    MeasurePanels(target);
+    ApplyPanels(_panelShare);
+    if (_handTutorial->GetObject().IsActive()) _handTutorial->ScaleSize(target);
 }
 
 void TutorialManager::LoseTarget() {
@@ -246,15 +254,7 @@ void TutorialManager::LoseTarget() {
 // Four panels cover the screen but for the target's rectangle. Left and right stand between top and bottom, so that no
 // corner is darkened twice.
 void TutorialManager::TargetZone(RectTransform& target, TutorialLockZoneType zoneType, bool hold) {
-    UpdateRatios();
-    const Vec2 screen(Screen::Size());
-    const Rect hole = target.ScreenRect();
-    _panelSizes = {
-        std::max(0.0f, yRatio * (screen.y - hole.Max().y)),  // top
-        std::max(0.0f, yRatio * hole.min.y),                 // bottom
-        std::max(0.0f, xRatio * (screen.x - hole.Max().x)),  // right
-        std::max(0.0f, xRatio * hole.min.x),                 // left
-    };
+    MeasurePanels(target);
     ShowPanels(true);
     _maskDelay.Kill();
     _panelTween.Kill();
@@ -269,6 +269,7 @@ void TutorialManager::TargetZone(RectTransform& target, TutorialLockZoneType zon
         AudioManager::Play(FactorySFX::fishingNotice());
     };
     if (!_animateEffects) {
+        _panelShare = 1;
         ApplyPanels(1);
         return finish();
     }
@@ -283,6 +284,19 @@ void TutorialManager::TargetZone(RectTransform& target, TutorialLockZoneType zon
                       1.0f, _durationTarget)
                       .InRealTime();
     _maskDelay = DelayedCall(*this, _durationTarget, finish).InRealTime();
+}
+
+void TutorialManager::MeasurePanels(const RectTransform& target) {
+    UpdateRatios();
+    const Vec2 screen(Screen::Size());
+    _hole = target.ScreenRect();
+    _panelSizes = {
+        std::max(0.0f, yRatio * (screen.y - _hole.Max().y)),  // top
+        std::max(0.0f, yRatio * _hole.min.y),                 // bottom
+        std::max(0.0f, xRatio * (screen.x - _hole.Max().x)),  // right
+        std::max(0.0f, xRatio * _hole.min.x),                 // left
+    };
+    _panelsMeasured = true;
 }
 
 void TutorialManager::ApplyPanels(float share) const {
@@ -383,6 +397,7 @@ void TutorialManager::DoneClick() {
     _actionUp = nullptr;
     _posTarget = nullptr;
     _targetFound = false;
+    _panelsMeasured = false;
 }
 
 // ---- Helpers ------------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "host/core/Event.h"
+#include "host/core/Geometry.h"
 #include "host/scene/SceneSingleton.h"
 #include "host/tween/Tween.h"
 
@@ -70,6 +71,8 @@ private:
     void LoseTarget();
     void SetUpStep(host::RectTransform& target);
     void TargetZone(host::RectTransform& target, TutorialLockZoneType zoneType, bool hold);
+    void MeasurePanels(const host::RectTransform& target);
+    void RefitHole(host::RectTransform& target);
     void ApplyPanels(float share) const;
     void PlaceText(const host::RectTransform& target);
     void SetupOnPointerClick(host::RectTransform& target, Action press, Action release);
@@ -138,6 +141,9 @@ private:
     float _holdDuration = 0;
     host::RoutineHandle _coroutineCheckHold;
 
+    // The target's rectangle on the screen, in pixels, when the panels were sized round it.
+    host::Rect _hole;
+    bool _panelsMeasured = false;
     // Top, bottom, right and left, in canvas units, and how much of them shows while they close in.
     std::array<float, 4> _panelSizes{};
     float _panelShare = 0;

@@ -26,6 +26,12 @@ public:
     void PushEvent(const BaseEvent& baseEvent) const { EventManager::PushEvent(baseEvent); }
     // The receiving methods of this component's type, with their names.
     std::vector<EventMethod> GetMethodsWithAttribute() { return EventMethods(); }
+    // The names that the members of this component's type carry: those of its receiving methods.
+    std::vector<EventAttribute> GetMembersWithAttribute() {
+        std::vector<EventAttribute> attributes;
+        for (const EventMethod& entry : EventMethods()) attributes.push_back(entry.attribute);
+        return attributes;
+    }
 
     // The names this component has entered.
     std::map<std::string, EventManager::Method> eventDicInThis;

@@ -32,6 +32,12 @@ int AppUtils::GetAppVersion() {
 }
 
 std::optional<int> AppUtils::ComputeVersionCode() {
+    const std::optional<int> code = ReadVersionCode();
+    if (!code) host::Log::Error("{}", kVersionFormatError);
+    return code;
+}
+
+std::optional<int> AppUtils::ReadVersionCode() {
     return ParseVersionCode(TIDELINE_VERSION, OrvaneSdk::abTestId);
 }
 
@@ -44,7 +50,6 @@ std::optional<int> AppUtils::ParseVersionCode(std::string_view version, int abTe
         const int64_t code = abTestId < 0 ? minor : minor * kAbTestsPerVersion + abTestId;
         if (std::in_range<int>(code)) return static_cast<int>(code);
     }
-    host::Log::Error("Version Code format invalid. You murst use format: 1.1, 1.2, 1.3, ...");
     return std::nullopt;
 }
 

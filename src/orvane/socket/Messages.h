@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvane/socket/EventIO.h"
@@ -101,6 +102,8 @@ struct CSUserInfo {
 
 struct SCInitSession {
     static constexpr EventIO kEventIO{"init_session"};
+    // The player's key to the server, which no log shows.
+    static constexpr std::string_view kSecret = "accessToken";
     void Describe(host::Fields& field);
 
     std::string accessToken;

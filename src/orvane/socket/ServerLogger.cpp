@@ -30,8 +30,8 @@ void ServerLogger::Init() {
     host::Log::Info("Init ServerLogger");
     if (!s_instance) return;
     s_instance->appId = -1;
-    const std::optional<int> versionCode = AppUtils::ComputeVersionCode();
-    if (!versionCode) throw host::Error("Version Code format invalid. You must use the form 1.1, 1.2, 1.3, ...");
+    const std::optional<int> versionCode = AppUtils::ReadVersionCode();
+    if (!versionCode) throw host::Error("{}", AppUtils::kVersionFormatError);
     s_instance->appVersion = *versionCode;
 }
 

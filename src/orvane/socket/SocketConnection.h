@@ -112,11 +112,18 @@ private:
         }
     }
 
+    // A record that names a secret field, as `static constexpr std::string_view kSecret = "accessToken";`, has its
+    // failures told without the values that could hold the secret.
     template <class Record>
     static bool Read(const host::Value& arguments, std::string_view eventName, Record& record) {
         try {
             if (arguments.Items().empty()) throw host::Error("it has no argument");
             const host::Value& first = arguments.Items().front();
+            if constexpr (requires { Record::kSecret; }) {
+                if (!first.IsMap()) throw host::Error("it is not an object");
+                const host::Value* secret = first.Find(Record::kSecret);
+                if (secret && !secret->IsText()) throw host::Error("its '{}' is not text", Record::kSecret);
+            }
             if (!first.IsMap()) first.FailExpected("an object");
             record = host::FromValue<Record>(first, host::kLenient);
             return true;

@@ -8,11 +8,13 @@
 #include "game/data/Events.h"
 #include "game/data/FactoryFish.h"
 #include "game/data/FishingZone.h"
+#include "game/fishing/FishingLine.h"
 #include "game/fishing/FishingRodTarget.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/world/Island.h"
 #include "host/input/Input.h"
+#include "host/render/LineRenderer.h"
 #include "host/ui/WorldText.h"
 #include "support/GameTest.h"
 
@@ -31,11 +33,11 @@ protected:
     }
 
     // Replaces the shipped manager, and with it every angler.
-    void Repopulate(int normal) {
+    void Repopulate(int normal, int boats = 0) {
         manager->GetObject().DestroyNow();
         manager = Spawn(fmt::format("{{template: templates/Anglers.yaml, components: {{AIManager: "
-                                    "{{numOfNormalAI: {}, numOfBoatAI: 0}}}}}}",
-                                    normal))
+                                    "{{numOfNormalAI: {}, numOfBoatAI: {}}}}}}}",
+                                    normal, boats))
                       .GetComponent<AIManager>();
         RunFrames();
     }
@@ -120,6 +122,36 @@ TEST_F(AnglersTest, BoatsFloatOffTheIslandAndNoneComesAtSea) {
     Teleport({200, -1.2f, -200});
     RunSeconds(1);
     EXPECT_EQ(manager->Count(AIType::Boat), 0);
+}
+
+TEST_F(AnglersTest, BoatAnglersFaceTheSeaAndCastIntoIt) {
+    Teleport(At("/GullHarbour/Markers/PierEnd").GetTransform().Position());
+    Repopulate(0, 16);
+    std::map<const AINavmesh*, int> casts;
+    for (const auto& angler : manager->Anglers()) {
+        angler->aiFishing()->Bobber().firstContact.Add(*angler, [&, who = angler.Get()](bool isInWater, auto) {
+            const Vec3 place = who->GetTransform().Position();
+            EXPECT_TRUE(isInWater) << place.x << ", " << place.z;
+            ++casts[who];
+        });
+    }
+    ASSERT_EQ(manager->Count(AIType::Boat), 16);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return casts.size() == 16 &&
+                   std::ranges::all_of(casts, [](const auto& entry) { return entry.second >= 2; });
+        },
+        60));
+}
+
+TEST_F(AnglersTest, NobodyWalksUpToAPlayerWhoHasLeftTheIsland) {
+    Repopulate(0);
+    Kivro::StaticBus<Event_Fishing_Start>::Post({true, nullptr});
+    // Just off the island, and still within reach of the place where anglers arrive from.
+    Teleport({-36, -1.2f, 105});
+    ASSERT_FALSE(player->currentIsland);
+    RunSeconds(81);
+    EXPECT_EQ(manager->Count(AIType::Smart) + manager->Count(AIType::SmartShowFish), 0);
 }
 
 TEST_F(AnglersTest, CastsBringAtMostOneSmartAnglerInThirtySecondsAndEachLeavesAgain) {
@@ -215,6 +247,24 @@ TEST_F(AnglersTest, MotorDrivenAnglerWalksToItsGoalAndFishesThere) {
     angler.Fishing();
     EXPECT_THAT(angler.GetTransform().Forward(), IsNear(kRight, 0.01f));
     EXPECT_TRUE(RunUntil([&] { return angler.CurrentState() == State::ShowFish; }, 200));
+}
+
+TEST_F(AnglersTest, ALineRunsFromTheRodTipToTheBobberFromTheFrameItIsShown) {
+    AINavmesh& angler = Create(AIType::Normal, *Map().fishingPos[0]);
+    const FishingLine& line = *angler.GetComponentInChildren<FishingLine>(Include::Inactive);
+    const LineRenderer& renderer = *line.GetComponent<LineRenderer>();
+    int throws = 0;
+    int drawnThrows = 0;
+    for (bool wasShown = false; throws < 3; wasShown = line.GetObject().IsActive()) {
+        ASSERT_TRUE(RunUntil([&] { return line.GetObject().IsActive() != wasShown; }, 30));
+        if (wasShown) continue;
+        ++throws;
+        if (!renderer.IsEnabled()) continue;  // It shows from the next frame.
+        ++drawnThrows;
+        EXPECT_THAT(renderer.points.front(), IsNear(line.rodLowestPoint->Position(), 0.01f)) << "throw " << throws;
+        EXPECT_THAT(renderer.points.back(), IsNear(line.endPoint->Position(), 0.01f)) << "throw " << throws;
+    }
+    EXPECT_GE(drawnThrows, 2);
 }
 
 TEST_F(HostTest, WaypointIsARectangleInItsOwnSpace) {

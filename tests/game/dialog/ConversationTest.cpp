@@ -70,6 +70,11 @@ TEST_F(ConversationTest, CallerAlwaysHearsWhetherThePlayerAgreed) {
     }
     EXPECT_EQ(Converse(std::shared_ptr<talvenor::DialogNodeGraph>()), "disagree");
     EXPECT_TRUE(player->control->canMove);
+
+    // Someone held by something else, at a boat's helm for instance, is still held after the talk.
+    player->control->canMove = false;
+    EXPECT_EQ(Converse("EndTalkAgree"), "agree");
+    EXPECT_FALSE(player->control->canMove);
 }
 
 TEST_F(ConversationTest, LessonFunctionsOpenTheirShopAndPlayTheirChain) {

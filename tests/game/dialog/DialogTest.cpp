@@ -154,7 +154,8 @@ TEST_F(DialogTest, DialogueThatCannotGoOnClosesAndRunsNothing) {
     }
     EXPECT_EQ(finished, 3);
     EXPECT_EQ(called, "");
-    EXPECT_EQ(CountLogged(LogLevel::Warning, "Dialog Graph's node list is empty"), 2);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "Dialog Graph's node list is empty"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "The list of nodes in the DialogNodeGraph is empty"), 1);
 }
 
 TEST_F(DialogTest, GraphStartsWithTheParentlessSentenceThatLeadsOnAndElseTheFirstNode) {

@@ -5,6 +5,7 @@
 #include "game/missions/MissionObject.h"
 #include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/CharacterCamera.h"
+#include "game/player/PlayerControl.h"
 #include "host/content/Assets.h"
 #include "host/input/Input.h"
 #include "host/physics/SphereCollider.h"
@@ -138,16 +139,27 @@ TEST_F(MissionPeopleTest, RefusingKeepsTheOfferAndThePersonTurnsBack) {
     EXPECT_TRUE(npc.GetComponent<SphereCollider>()->IsEnabled());
 }
 
-TEST_F(MissionPeopleTest, PersonWithoutADialogueLetsThePlayerGoAtOnce) {
+TEST_F(MissionPeopleTest, PersonWithoutADialogueOrWithAnEmptyOneLetsThePlayerGo) {
     StartGame();
-    MissionObject& npc = MeetPerson(MissionNPCType::IdleTalking, "EndTalkAgree");
-    npc.InitMissionObject(
-        nullptr, [this] { ++stepsDone; }, nullptr, MissionNPCType::IdleTalking);
-    npc.InteractFunction([this] { ++interactionsOver; });
-    RunSeconds(1);
-    EXPECT_EQ(interactionsOver, 1);
-    EXPECT_EQ(stepsDone, 0);
-    EXPECT_FALSE(ConversationManager::instance()->IsPlaying());
+    WriteContent("dialogs/Silent.yaml", "{}");
+    const std::shared_ptr<talvenor::DialogNodeGraph> dialogues[] = {
+        nullptr, Assets::Load<talvenor::DialogNodeGraph>("dialogs/Silent.yaml")};
+    for (const auto& dialogue : dialogues) {
+        SCOPED_TRACE(dialogue ? "empty" : "none");
+        MissionObject& npc = MeetPerson(MissionNPCType::IdleTalking, "EndTalkAgree");
+        npc.InitMissionObject(
+            dialogue, [this] { ++stepsDone; }, Chain(MissionType::MainMission), MissionNPCType::IdleTalking);
+        interactionsOver = 0;
+        npc.InteractFunction([this] { ++interactionsOver; });
+        RunSeconds(1);
+        EXPECT_EQ(interactionsOver, 1);
+        EXPECT_EQ(stepsDone, 0);
+        EXPECT_EQ(npc.missionNPCType(), MissionNPCType::IdleTalking);
+        EXPECT_FALSE(ConversationManager::instance()->IsPlaying());
+        EXPECT_FALSE(At("/HUD/Conversation/Stage").IsActive());
+        EXPECT_TRUE(player->control->canMove);
+        npc.GetObject().GetTransform().Parent()->GetObject().Destroy();
+    }
 }
 
 TEST_F(MissionPeopleTest, RepairSceneRaisesTheCameraLightsTheLampAndGivesTheViewBack) {
@@ -163,6 +175,7 @@ TEST_F(MissionPeopleTest, RepairSceneRaisesTheCameraLightsTheLampAndGivesTheView
     RunSeconds(1.4);
     EXPECT_EQ(camera.FollowTransform->Name(), "CameraTarget");
     EXPECT_FALSE(IsLit(lamp));
+    lightHouse.ActiveDoneLightHouseFix();  // Asked again while it plays: the one scene goes on.
     RunSeconds(0.2);
     EXPECT_TRUE(IsLit(lamp));
     const Transform& target = *camera.FollowTransform;

@@ -151,6 +151,22 @@ TEST_F(StepConditionsTest, CensusCountsDiscoveredSpeciesOfItsZones) {
     EXPECT_EQ(RowLine("Ten"), "Find (4/8)");
 }
 
+TEST_F(StepConditionsTest, SecondCatchOfAFrameTestsTheStepThatTheCensusBegan) {
+    WriteContent("pond.yaml", "Four: {listFishs: [tables/fish.yaml#Perch, tables/fish.yaml#Sardine]}");
+    // The step after the census holds as soon as it starts, but nothing of its own ever tests it.
+    WriteChains({{"Chain", R"(
+missionStepDatas:
+  - {missionID: One, conditionMissionCompletion: [{missionConditionEnum: FishTypeNumberAtZone, fishTypeNumber: {numberType: 1, fishingZonesCheck: [pond.yaml#Four]}}]}
+  - {missionID: Two, conditionMissionCompletion: [{missionConditionEnum: StartMission, startMissionChain: {missionActiveType: ActiveLocalZone}}]}
+  - {missionID: Three, conditionMissionCompletion: [{missionConditionEnum: FishAmount, fishingAmount: {amount: 9}}]})"}});
+    StartMissions();
+    DataFishing::discoveredFish()["Perch"] = 1;
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Post({Fish("Perch")});
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Post({Fish("Perch")});
+    RunFrames();
+    EXPECT_EQ(CurrentStep("Chain"), "Three");
+}
+
 TEST_F(StepConditionsTest, SalesCountInAnyWeatherButEndTheStepOnlyInItsOwn) {
     StartStep(R"(
       - {missionConditionEnum: Weather, weatherType: {weather: Rain}}

@@ -1,6 +1,8 @@
 #include "game/missions/MissionAttachTargetObject.h"
 #include "game/missions/MissionTargetObjectManager.h"
 #include "host/core/Screen.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
 #include "support/GameTest.h"
 
 using namespace host;
@@ -59,6 +61,34 @@ TEST_F(TargetIndicatorTest, MarksATargetInViewPointsAtOneOutOfItAndGoesWithIt) {
     EXPECT_FALSE(indicator.GetObject().IsActive());
     target.GetObject().Destroy();
     RunFrames(2);
+    EXPECT_EQ(overlay.ChildCount(), 0);
+}
+
+TEST_F(TargetIndicatorTest, OnlyABoatGetsAPictureAndHalfMetresRoundToEven) {
+    struct Case {
+        TypeArrowGUI kind;
+        float distance;
+        const char* label;
+        bool hasPicture;
+    };
+    const Transform& overlay = At("/HUD/Main/Indicators").GetTransform();
+    for (const Case& test : {Case{TypeArrowGUI::Boat, 2.5f, "2m", true}, Case{TypeArrowGUI::Talk, 3.5f, "4m", false}}) {
+        Transform& target = SceneObject::Create("Target").GetTransform();
+        manager->TargetObjectArrow(target, test.kind);
+        ASSERT_EQ(overlay.ChildCount(), 1);
+        IconArrowGUI& indicator = *overlay.Child(0).GetComponent<IconArrowGUI>();
+        const Ref<Transform> picture = indicator.GetTransform().Find("Badge/Kind");
+        EXPECT_EQ(picture->GetObject().IsActiveSelf(), test.hasPicture);
+        EXPECT_EQ(bool(picture->GetComponent<Image>()->GetSprite()), test.hasPicture);
+
+        indicator.ShowDistanceFrom({0, 0, test.distance}, 2);
+        EXPECT_EQ(indicator.GetTransform().Find("Distance")->GetComponent<Text>()->GetText(), test.label);
+        manager->CancelTargetIcon(target);
+        target.GetObject().Destroy();
+        RunFrames();
+    }
+    manager->TargetObjectByIcon(nullptr, At("/HUD").GetTransform(), TypeArrowGUI::Talk);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "null parameter input"), 1);
     EXPECT_EQ(overlay.ChildCount(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "game/data/FactoryRod.h"
 #include "game/missions/MissionRewardBase.h"
 #include "game/player/Player.h"
+#include "game/screens/MainGUI.h"
 #include "game/screens/ProgressionManager.h"
 #include "game/screens/RewardClaimEffect.h"
 #include "game/screens/RewardClaimGUI.h"
@@ -79,8 +80,11 @@ TEST_F(RewardClaimTest, RewardWithoutItsPayloadStopsTheIcons) {
     StartGame();
     const Ref<RewardClaimGUI> overlay = Show({Coin(2), Reward(MissionRewardEnum::Bait), Coin(4)});
     EXPECT_EQ(overlay->Icons().size(), 1u);
-    EXPECT_GE(CountLogged(LogLevel::Warning, "REWARD BAIT NULL CHECK AGAIN"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "REWARD BAIT NULL CHECK AGAIN"), 1);
     EXPECT_FALSE(IsShowing("x4"));
+    // The effects stop at the same reward, and say so again.
+    RunSeconds(0.6);
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "REWARD BAIT NULL CHECK AGAIN"), 2);
 }
 
 TEST_F(RewardClaimTest, RodSlotOpensWhenItsIconArrivesAndStaysOpenAtTheNextStart) {
@@ -88,10 +92,18 @@ TEST_F(RewardClaimTest, RodSlotOpensWhenItsIconArrivesAndStaysOpenAtTheNextStart
     EXPECT_FALSE(RodSlotIsOpen());
     Tap("Slots/Rod");
     EXPECT_EQ(player->state, Player::PlayerState::Default);
+    // The item bar is folded away, and the overlay opens it for the icon.
+    RectTransform& bar = RectTransform::Of(At("/HUD/Main/ItemBar").GetTransform());
+    const float openWidth = bar.Size().x;
+    Tap("ItemBarArrow");
+    RunSeconds(0.5);
+    ASSERT_LT(bar.Size().x, openWidth);
 
     Show({RodFeature()});
     EXPECT_FALSE(RodSlotIsOpen());
     RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(bar.Size().x, openWidth);
+    EXPECT_EQ(CountLogged(LogLevel::Info, "Unlock Rod On Item"), 1);
     EXPECT_TRUE(Preferences::Has(ProgressionManager::kRodFunctionKey));
     EXPECT_TRUE(RodSlotIsOpen());
 
@@ -99,6 +111,19 @@ TEST_F(RewardClaimTest, RodSlotOpensWhenItsIconArrivesAndStaysOpenAtTheNextStart
     EXPECT_TRUE(RodSlotIsOpen());
     Tap("Slots/Rod");
     EXPECT_EQ(player->state, Player::PlayerState::Fishing);
+}
+
+// With the HUD faded out, as it is while a fish is landed, the slot is not on show for the icon to fly to.
+TEST_F(RewardClaimTest, RodSlotOpensWithTheOverlaysEndWhenItsIconCannotReachIt) {
+    StartGame();
+    Scene::Find<MainGUI>()->FadeOut();
+    RunSeconds(0.5);
+    Show({RodFeature()});
+    RunSeconds(0.9);
+    EXPECT_FALSE(RodSlotIsOpen());
+    RunSeconds(0.3);
+    EXPECT_EQ(CountLogged(LogLevel::Info, "Unlock Rod On Item"), 0);
+    EXPECT_TRUE(RodSlotIsOpen());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "game/data/Events.h"
+#include "game/fishing/FishingController.h"
+#include "game/screens/ProgressionManager.h"
 #include "game/tutorial/DataTutorial.h"
 #include "game/tutorial/IDButton.h"
 #include "game/tutorial/IDButtonManager.h"
@@ -219,6 +221,33 @@ TEST_F(TutorialTest, DragStepIsGivenUpInsteadOfLockingTheScreen) {
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
 }
 
+// The first cast's lesson leads from the rod slot to the cast button, which is held and let go through its hole: the
+// lesson ends with the release, and the cast is thrown.
+TEST_F(TutorialTest, FirstCastLessonTakesTheRodOutAndCastsThroughTheHole) {
+    GiveTheRod();
+    ProgressionManager::instance()->InitProgressionStart();
+    Play(Assets::Load<TutorialChain>("tutorials/TutorialTakeRod.yaml"));
+    // The item bar opens first, and its slots register once it has.
+    RunSeconds(1);
+    ASSERT_TRUE(tutorial->OpenTarget());
+    EXPECT_EQ(tutorial->OpenTarget()->GetObject().Name(), "Rod");
+    Click(*tutorial->OpenTarget());
+    EXPECT_EQ(player->state, Player::PlayerState::Fishing);
+    Settle();
+    ASSERT_TRUE(tutorial->OpenTarget());
+    const RectTransform& cast = *tutorial->OpenTarget();
+    EXPECT_EQ(cast.GetObject().Name(), "CastButton");
+    Press(cast);
+    RunSeconds(0.6);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(player->fishing->isFishing());
+    Release();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(player->fishing->isFishing());
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+}
+
 TEST_F(TutorialTest, StartingAChainTakesTheStepOnShowAway) {
     RectTransform& first = AddTarget(kButtonId, true, {-400, 0});
     RectTransform& second = AddTarget(kImageId, true, {400, 0});
@@ -251,8 +280,22 @@ RectTransform& Part(std::string_view name) {
     return RectTransform::Of(Scene::FindByPath(fmt::format("/Tutorial/{}", name))->GetTransform());
 }
 
-// The panels leave exactly the button's rectangle open, the hand's outline sits on it, and a finger in the hole
-// reaches the button while one anywhere else reaches nothing.
+// The panels leave exactly the button's rectangle open, the hand's outline sits on it, and the bubble lies on the
+// screen and off the button.
+void ExpectHoleOn(const RectTransform& target, const std::string& what) {
+    const Rect hole = target.ScreenRect();
+    const Vec2 screen(Screen::Size());
+    ExpectRect(Part("Top"), {0, hole.Max().y}, screen, what + " top");
+    ExpectRect(Part("Down"), {0, 0}, {screen.x, hole.min.y}, what + " bottom");
+    ExpectRect(Part("Left"), {0, hole.min.y}, {hole.min.x, hole.Max().y}, what + " left");
+    ExpectRect(Part("Right"), {hole.Max().x, hole.min.y}, {screen.x, hole.Max().y}, what + " right");
+    ExpectRect(Part("Hand/Zone"), hole.min, hole.Max(), what + " zone");
+    const Rect bubble = Part("Bubble").ScreenRect();
+    EXPECT_THAT(bubble.Intersection({{}, screen}).size, IsNear(bubble.size, kPixelSlack)) << what << " bubble";
+    EXPECT_TRUE(bubble.Intersection(hole).IsEmpty()) << what << " bubble";
+}
+
+// A finger in the hole reaches the button, while one anywhere else reaches nothing.
 TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
     constexpr Vec2i kSizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
     for (const Vec2i& size : kSizes) {
@@ -263,16 +306,7 @@ TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
         Settle();
         const RectTransform& bag = *tutorial->OpenTarget();
         ASSERT_EQ(bag.GetObject().Name(), "Bag") << what;
-        const Rect hole = bag.ScreenRect();
-        const Vec2 screen(size);
-        ExpectRect(Part("Top"), {0, hole.Max().y}, screen, what + " top");
-        ExpectRect(Part("Down"), {0, 0}, {screen.x, hole.min.y}, what + " bottom");
-        ExpectRect(Part("Left"), {0, hole.min.y}, {hole.min.x, hole.Max().y}, what + " left");
-        ExpectRect(Part("Right"), {hole.Max().x, hole.min.y}, {screen.x, hole.Max().y}, what + " right");
-        ExpectRect(Part("Hand/Zone"), hole.min, hole.Max(), what + " zone");
-        const Rect bubble = Part("Bubble").ScreenRect();
-        EXPECT_THAT(bubble.Intersection({{}, screen}).size, IsNear(bubble.size, kPixelSlack)) << what << " bubble";
-        EXPECT_TRUE(bubble.Intersection(hole).IsEmpty()) << what << " bubble";
+        ExpectHoleOn(bag, what);
 
         Tap("Settings");
         EXPECT_FALSE(Scene::Find<Kivro::View>()) << what;
@@ -283,6 +317,18 @@ TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
         Scene::Find<Kivro::View>()->Close();
         tutorial->CancelReelFishTutorial();
         RunSeconds(0.5);
+    }
+}
+
+// A window that changes its size while a step is up takes the hole along to where its button now is.
+TEST_F(TutorialTest, HoleFollowsItsButtonWhenTheWindowChangesSize) {
+    tutorial->PlayTutorialEquipBait();
+    Settle();
+    const RectTransform& bag = *tutorial->OpenTarget();
+    for (const Vec2i& size : {Vec2i{2520, 1080}, Vec2i{1024, 768}}) {
+        Screen::Resize(size);
+        RunFrames(2);
+        ExpectHoleOn(bag, fmt::format("{}x{}", size.x, size.y));
     }
 }
 

@@ -51,6 +51,10 @@ TEST_F(HostTest, NamedEventsReachTheirReceiversUntilTheyGo) {
     SceneObject& first = SceneObject::Create("First");
     Angler& angler = first.AddComponent<Angler>();
     Angler& other = SceneObject::Create("Second").AddComponent<Angler>();
+    const std::vector<EventAttribute> members = angler.GetMembersWithAttribute();
+    ASSERT_THAT(members, SizeIs(2));
+    EXPECT_EQ(members[1].messageName, "sale");
+    EXPECT_THAT(angler.eventDicInThis, SizeIs(2));
     EventManager::AddEvent("catch", angler, [&](const EventDatas&) { angler.heard.push_back("twice"); });
 
     event.weight = 7;
@@ -350,6 +354,83 @@ TEST_F(HostTest, ShakeNeedsQuickReversingSwings) {
     const int before = shakes;
     tilt({0.8f, -0.6f}, 3);
     EXPECT_EQ(shakes, before);
+}
+
+}  // namespace
+
+namespace {
+
+// The pieces that a scene can place, together in one scene, as a product would place them.
+TEST_F(HostTest, PlacedPiecesWorkTogetherAndTheManagersOutliveTheirScene) {
+    WriteContent("templates/test/spark.yaml", "name: Spark\n");
+    WriteContent("scenes/client-library.yaml", R"(
+        children:
+          - name: Pool
+            components:
+              PoolManager:
+                listPoolGroup: [{name: Effects, id: 1, listPoolObject: [{id: 2, ob: templates/test/spark.yaml, amount: 1}]}]
+          - name: Sounds
+            components:
+              SoundManager: {}
+            children:
+              - name: Click
+                components:
+                  SoundSource: {clip: sounds/castHeavy.ogg}
+                  Sound: {}
+          - name: Switcher
+            components:
+              SceneManager: {}
+          - name: Canvas
+            template: templates/ui/canvas.yaml
+            children:
+              - name: Music
+                template: templates/ui/button.yaml
+                components:
+                  BtnOnOffSound: {music: true, bodyOn: On, bodyOff: Off, btnClick: .}
+                children: [{name: On}, {name: Off}]
+              - name: Clock
+                rect: {size: [200, 80]}
+                components:
+                  Text: {text: ""}
+                  TextCountDown: {textTarget: .}
+          - name: Shake
+            components:
+              ShakeDetector: {}
+    )");
+    Scene::LoadNow("scenes/client-library.yaml");
+    RunFrames();
+
+    const Ref<SceneObject> spark = PoolManager::INSTANCE->Activate(1, 2);
+    ASSERT_TRUE(spark);
+    SoundManager::Play("Click");
+    EXPECT_TRUE(SoundManager::INSTANCE->dicSound["Click"]->audioSound->IsPlaying());
+    const Ref<BtnOnOffSound> music = Scene::Find<BtnOnOffSound>();
+    music->btnClick->onClick.Raise();
+    EXPECT_FALSE(SoundManager::onMusic);
+    EXPECT_TRUE(music->bodyOff->IsActiveSelf());
+
+    int finished = 0;
+    Scene::Find<TextCountDown>()->StartCountDown(2, 0, [&] { ++finished; });
+    int shakes = 0;
+    Scene::Find<ShakeDetector>()->WaitingShake([&] { ++shakes; });
+    for (int i = 0; i < 4; ++i) {
+        Input::SetAcceleration({i % 2 == 0 ? Vec2(0.8f, -0.6f) : Vec2(-0.8f, -0.6f), 0});
+        RunFrames(3);
+    }
+    EXPECT_GT(shakes, 0);
+    RunSeconds(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Scene::Find<TextCountDown>()->textTarget->GetText(), "0");
+
+    const Ref<SceneManager> switcher = Scene::Find<SceneManager>();
+    switcher->ChangeScene("splash");
+    ASSERT_TRUE(RunUntil([&] { return !switcher->isChangeScene; }));
+    EXPECT_EQ(switcher->oldScene, "Splash");
+    EXPECT_EQ(switcher->currentScene, "splash");
+    EXPECT_TRUE(PoolManager::INSTANCE && spark);
+    EXPECT_TRUE(SoundManager::INSTANCE);
+    EXPECT_FALSE(Scene::Find<TextCountDown>());
+    EXPECT_FALSE(Scene::Find<ShakeDetector>());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "host/storage/Preferences.h"
+#include "orvane/sdk/AppUtils.h"
 #include "orvane/sdk/OrvaneSdk.h"
 #include "orvane/socket/EncryptUtils.h"
 #include "orvane/socket/RemotePref.h"
@@ -167,25 +168,37 @@ TEST_F(ServerLoggerTest, SkipsAMalformedReply) {
     EXPECT_THAT(users, ElementsAre("after"));
     EXPECT_EQ(CountLogged(LogLevel::Error, "The socket event user_info cannot be read"), 2);
     EXPECT_TRUE(logger.IsConnected());
+
+    // A session reply whose token is not text changes nothing, and its log does not show the token.
+    EXPECT_EQ(CountLogged(LogLevel::Error, "The socket event init_session cannot be read"), 1);
+    EXPECT_EQ(CountLogged(LogLevel::Error, "987654321"), 0);
+    EXPECT_EQ(RemotePref::Instance().AccessToken, "token-1");
+    EXPECT_EQ(RemotePref::Instance().UserInfo.id, "player-1");
 }
 
 TEST_F(ServerLoggerTest, StartsANewSessionAfterTheServerRestarts) {
     ServerLogger& logger = Place();
-    const int port = server->Port();
     const std::string firstQuery = server->Records("connect")[0].At("query").AsText();
     EXPECT_THAT(firstQuery, Not(HasSubstr("session=")));
 
-    server.reset();
+    server->Stop();
     ASSERT_TRUE(Await([&] { return !logger.IsConnected(); }));
-    server.emplace(port);
-    ASSERT_EQ(server->Port(), port);
+    // Tries that find nobody listening are no reason to give up.
+    RunInRealTimeUntil([] { return false; }, 2);
+    server->Start();
+    ASSERT_NE(server->Port(), 0);
 
     // The new session carries the stored token, and the query names the socket of the first.
     ASSERT_TRUE(Await([&] { return !server->Records("init_session").empty(); }, kReconnectSeconds));
     EXPECT_EQ(Received("init_session").At("accessToken").AsText(), "token-1");
     EXPECT_THAT(server->Records("connect")[0].At("query").AsText(), HasSubstr("session="));
-    EXPECT_TRUE(Await([&] { return logger.IsConnected(); }));
+    EXPECT_THAT(server->Records("connect")[0].At("query").AsText(), HasSubstr("game=tide"));
+    EXPECT_TRUE(Await([&] { return logger.IsConnected() && CountLogged(LogLevel::Info, "OnInitSession: ") == 2; }));
     EXPECT_THAT(server->Records("init_session"), SizeIs(1));
+
+    // The new session works as the first did.
+    logger.SendGameSession();
+    EXPECT_TRUE(Await([&] { return logger.sessionId == "game-1"; }));
 }
 
 TEST_F(ServerLoggerTest, RankRequestsAnswerOnceAndNeedALogger) {
@@ -205,6 +218,45 @@ TEST_F(ServerLoggerTest, RankRequestsAnswerOnceAndNeedALogger) {
     RunInRealTimeUntil([] { return false; }, 1);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(logger.OnLeaderBoard.ListenerCount(), 0);
+
+    // The other requests ask for what they promise, and each callback hears its own kind of reply.
+    std::vector<std::string> heard;
+    OrvaneSdk::UpdateUserInfo({std::string("level"), 13});
+    OrvaneSdk::GetMyUserInfo({"level"}, [&](const SCUserInfo& reply) { heard.push_back("me " + reply.userId); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 1; }));
+    OrvaneSdk::GetUserInfo("player-4", {}, [&](const SCUserInfo& reply) { heard.push_back("user " + reply.userId); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 2; }));
+    OrvaneSdk::GetNearbyMyRank(2, 3, 4, {"level"}, [&](const SCMyRank&) { heard.push_back("nearby"); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 3; }));
+    OrvaneSdk::GetMyRank(2, {}, [&](const SCMyRank&) { heard.push_back("mine"); });
+    ASSERT_TRUE(Await([&] { return heard.size() == 4; }));
+    EXPECT_THAT(heard, ElementsAre("me ", "user player-4", "nearby", "mine"));
+    EXPECT_EQ(WriteJson(server->Records("update_property")[0].At("data")),
+              R"({"keyValues":{"level":"13"},"properties":[]})");
+    const std::vector<Value> users = server->Records("user_info");
+    ASSERT_THAT(users, SizeIs(2));
+    EXPECT_EQ(WriteJson(users[0].At("data")), R"({"userId":"","properties":["level"]})");
+    const std::vector<Value> ranks = server->Records("my_rank");
+    ASSERT_THAT(ranks, SizeIs(2));
+    EXPECT_EQ(WriteJson(ranks[0].At("data")), R"({"leaderBoardId":2,"above":3,"below":4,"properties":["level"]})");
+    EXPECT_EQ(WriteJson(ranks[1].At("data")), R"({"leaderBoardId":2,"above":0,"below":0,"properties":[]})");
+    EXPECT_EQ(logger.OnUserInfo.ListenerCount() + logger.OnMyRank.ListenerCount(), 0);
+}
+
+TEST_F(ServerLoggerTest, InitMarksTheReportsAsThisBuilds) {
+    ServerLogger::Init();
+    EXPECT_EQ(CountLogged(LogLevel::Info, "Init ServerLogger"), 1);
+
+    SceneObject& object = Spawn(R"(
+        name: Server
+        components:
+          ServerLogger: {autoConnect: false}
+    )");
+    ServerLogger& logger = *object.GetComponent<ServerLogger>();
+    ServerLogger::Init();
+    EXPECT_EQ(logger.appId, -1);
+    EXPECT_EQ(logger.GetAppVersion(), AppUtils::GetAppVersion());
+    EXPECT_EQ(CountLogged(LogLevel::Error, AppUtils::kVersionFormatError), 0);
 }
 
 // A receiver that lists a method taking a record hears that record's event.

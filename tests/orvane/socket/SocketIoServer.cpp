@@ -1,11 +1,16 @@
 #include "orvane/socket/SocketIoServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -17,21 +22,62 @@ namespace {
 
 // Debian's own, which has the packages; another Python may come first on the PATH.
 constexpr const char* kPython = "/usr/bin/python3";
-constexpr auto kStartLimit = std::chrono::seconds(20);
+// A loaded machine may take long to start Python.
+constexpr auto kStartLimit = std::chrono::seconds(30);
 constexpr auto kStopLimit = std::chrono::seconds(10);
 constexpr auto kPause = std::chrono::milliseconds(20);
 
+// A socket bound to a free loopback port that it shares with those that ask to, and never listens on; -1 if none.
+int ReservePort(int& port) {
+    const int reservation = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (reservation < 0) return -1;
+    const int on = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (setsockopt(reservation, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0 ||
+        setsockopt(reservation, SOL_SOCKET, SO_REUSEPORT, &on, sizeof(on)) != 0 ||
+        bind(reservation, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        getsockname(reservation, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(reservation);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return reservation;
+}
+
 }  // namespace
 
-SocketIoServer::SocketIoServer(int port) {
+SocketIoServer::SocketIoServer() {
+    // The client goes straight to the loopback, whatever proxy the machine has.
+    setenv("no_proxy", "127.0.0.1", 1);
     std::string pattern = (fs::temp_directory_path() / "tideline-socket-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     _folder = pattern;
+    _reservation = ReservePort(_port);
+    if (_reservation < 0) {
+        ADD_FAILURE() << "No loopback port is free for the Socket.IO server";
+        return;
+    }
+    Start();
+}
+
+SocketIoServer::~SocketIoServer() {
+    Stop();
+    if (_reservation >= 0) close(_reservation);
+    if (!_folder.empty()) fs::remove_all(_folder);
+}
+
+void SocketIoServer::Start() {
+    if (_reservation < 0 || _process != 0) return;
     const std::string script = fs::path(TIDELINE_TEST_DIR) / "orvane/socket/socket_server.py";
-    const std::string portText = std::to_string(port);
     const std::string record = (_folder / "record.jsonl").string();
     const std::string ready = (_folder / "ready.txt").string();
-    std::vector<std::string> arguments{kPython, script, "--port", portText, "--record", record, "--ready", ready};
+    fs::remove(record);
+    fs::remove(ready);
+    std::vector<std::string> arguments{kPython,    script, "--port",  std::to_string(_port),
+                                       "--record", record, "--ready", ready};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -41,9 +87,11 @@ SocketIoServer::SocketIoServer(int port) {
         return;
     }
     for (auto end = std::chrono::steady_clock::now() + kStartLimit; std::chrono::steady_clock::now() < end;) {
-        std::ifstream file(ready);
-        if (file >> _port && _port > 0) return;
-        _port = 0;
+        int port = 0;
+        if (std::ifstream file(ready); file >> port && port == _port) {
+            _isRunning = true;
+            return;
+        }
         if (waitpid(_process, nullptr, WNOHANG) == _process) {
             _process = 0;
             break;
@@ -51,11 +99,6 @@ SocketIoServer::SocketIoServer(int port) {
         std::this_thread::sleep_for(kPause);
     }
     ADD_FAILURE() << "The Socket.IO server did not come up; it needs python3-socketio and python3-aiohttp";
-}
-
-SocketIoServer::~SocketIoServer() {
-    Stop();
-    if (!_folder.empty()) fs::remove_all(_folder);
 }
 
 std::string SocketIoServer::Address() const {
@@ -74,6 +117,7 @@ std::vector<host::Value> SocketIoServer::Records(std::string_view event) const {
 }
 
 void SocketIoServer::Stop() {
+    _isRunning = false;
     if (_process == 0) return;
     kill(_process, SIGTERM);
     for (auto end = std::chrono::steady_clock::now() + kStopLimit; std::chrono::steady_clock::now() < end;) {

@@ -11,24 +11,31 @@
 
 // The Socket.IO server of socket_server.py, run by the system's own Python on 127.0.0.1. It records each event it
 // receives, and is stopped when this goes.
+//
+// Its port is held by a bound socket of this process from the start to the end, so no other program takes it while the
+// server is down between Stop and Start, and a client sees the restart as a real server would show it.
 class SocketIoServer {
 public:
-    // On a free port, unless one is given.
-    explicit SocketIoServer(int port = 0);
+    SocketIoServer();
     ~SocketIoServer();
 
     SocketIoServer(const SocketIoServer&) = delete;
     SocketIoServer& operator=(const SocketIoServer&) = delete;
 
     // Zero if the server did not come up in time.
-    int Port() const { return _port; }
+    int Port() const { return _isRunning ? _port : 0; }
     std::string Address() const;
-    // What it received, in order: each has `event` and, for a socket event, `data` or, for a connection, `query`.
+    // What it received since it last started, in order: each has `event` and, for a socket event, `data` or, for a
+    // connection, `query`.
     std::vector<host::Value> Records(std::string_view event = {}) const;
+    // A fresh server on the same port, with no sessions and no records.
+    void Start();
     void Stop();
 
 private:
     std::filesystem::path _folder;
+    int _reservation = -1;
     pid_t _process = 0;
     int _port = 0;
+    bool _isRunning = false;
 };

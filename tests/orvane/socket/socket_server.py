@@ -1,12 +1,14 @@
 """A small Socket.IO server for the socket logger's tests, on 127.0.0.1 only.
 
 It writes each event it receives as one JSON line to the record file, answers the requests as the game's server
-would, and writes its port to the ready file once it listens. It stops on SIGTERM, or by itself after a while.
+would, and writes its port to the ready file once it listens. The port is one that the test holds for it, so it shares
+the port with the test's own bound socket. It stops on SIGTERM, or by itself after a while.
 """
 
 import argparse
 import asyncio
 import json
+import os
 import signal
 
 import socketio
@@ -15,11 +17,12 @@ from aiohttp import web
 LIFETIME_SECONDS = 120
 
 parser = argparse.ArgumentParser()
-parser.add_argument("--port", type=int, default=0)
+parser.add_argument("--port", type=int, required=True)
 parser.add_argument("--record", required=True)
 parser.add_argument("--ready", required=True)
+# Quick pings, so that a short test sees several; a pong may be late on a busy machine.
 parser.add_argument("--ping-interval", type=float, default=1)
-parser.add_argument("--ping-timeout", type=float, default=2)
+parser.add_argument("--ping-timeout", type=float, default=5)
 options = parser.parse_args()
 
 server = socketio.AsyncServer(async_mode="aiohttp", ping_interval=options.ping_interval,
@@ -78,7 +81,8 @@ async def any_event(event, sid, data):
     elif event == "user_info":
         await server.emit("user_info", {"userId": data["userId"], "userInfo": player(7)}, to=sid)
     elif event == "log" and data.get("event") == "malformed":
-        # A reply that no record can be read from, then one that can.
+        # Replies that no record can be read from, one with a token of the wrong kind, then one that can.
+        await server.emit("init_session", {"accessToken": 987654321, "userInfo": player(2)}, to=sid)
         await server.emit("user_info", {"userId": ["not", "text"], "userInfo": 5}, to=sid)
         await server.emit("user_info", "not an object", to=sid)
         await server.emit("user_info", {"userId": "after", "userInfo": player(8)}, to=sid)
@@ -87,11 +91,14 @@ async def any_event(event, sid, data):
 async def main():
     runner = web.AppRunner(app)
     await runner.setup()
-    site = web.TCPSite(runner, "127.0.0.1", options.port, reuse_address=True)
+    # A stop does not wait for the long polls under way.
+    site = web.TCPSite(runner, "127.0.0.1", options.port, reuse_address=True, reuse_port=True, shutdown_timeout=0.5)
     await site.start()
     port = site._server.sockets[0].getsockname()[1]
-    with open(options.ready, "w", encoding="utf-8") as file:
+    # Whole or not at all, for the test that waits for it.
+    with open(options.ready + ".part", "w", encoding="utf-8") as file:
         file.write(f"{port}\n")
+    os.replace(options.ready + ".part", options.ready)
     stop = asyncio.Event()
     loop = asyncio.get_running_loop()
     loop.add_signal_handler(signal.SIGTERM, stop.set)

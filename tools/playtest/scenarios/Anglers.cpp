@@ -4,6 +4,7 @@
 #include "game/anglers/AIFishingController.h"
 #include "game/anglers/AIManager.h"
 #include "game/anglers/AINavmesh.h"
+#include "game/fishing/FishingLine.h"
 #include "game/fishing/FishingRodTarget.h"
 #include "host/services/AdCard.h"
 #include "host/ui/WorldText.h"
@@ -29,6 +30,9 @@ public:
     int departures = 0;
     double longestStuck = 0;
     int mostCastsOntoLand = 0;
+    // From a rod's tip to its bobber, and the times that a line was shown with its bobber put away.
+    float longestLine = 0;
+    int loneLines = 0;
     // Who has most recently begun to show a fish, and to react.
     Ref<AINavmesh> lastCatcher;
     Ref<AINavmesh> lastReactor;
@@ -50,6 +54,7 @@ private:
             if (!notes.angler) Meet(*angler, notes);
             WatchFeet(*angler, notes);
             WatchLabel(*angler, notes);
+            WatchLine(*angler);
         }
     }
 
@@ -84,6 +89,14 @@ private:
             kindsThatCaught.insert(angler.type());
             lastCatcher = angler;
         }
+    }
+
+    void WatchLine(const AINavmesh& angler) {
+        const Game::FishingLine& line = *angler.GetComponentInChildren<Game::FishingLine>(host::Include::Inactive);
+        if (!line.GetObject().IsActive() || !line.rodLowestPoint) return;
+        const host::SceneObject& bobber = line.endPoint->GetObject();
+        if (!bobber.IsActive()) ++loneLines;
+        longestLine = std::max(longestLine, glm::distance(line.rodLowestPoint->Position(), line.endPoint->Position()));
     }
 
     std::map<int, Notes> _notes;
@@ -130,7 +143,8 @@ private:
     void PictureOnce(const std::string& name, Ref<AINavmesh> subject) {
         if (!subject || host::AdCard::IsUp()) return;
         const Vec3 position = subject->GetTransform().Position();
-        const float reach = subject->type() == AIType::Boat ? 70 : 25;
+        // Boats keep further off than the walkers' farthest spots.
+        const float reach = subject->type() == AIType::Boat ? 90 : 25;
         if (glm::distance(position, _pilot.Position()) > reach || !_pictured.insert(name).second) return;
         _pilot.LookAt(position + (host::kRight + host::kForward) * 2.0f, 8);
         _game.Shot(name);
@@ -140,6 +154,7 @@ private:
         _game.report.Set("remarks", _watch.remarks);
         _game.report.Set("reactions", _watch.reactions);
         _game.report.Set("departures", _watch.departures);
+        _game.report.Set("longestLine", _watch.longestLine);
         Playtest::Expect(_watch.kindsSeen.size() == 4, "all four kinds of angler");
         Playtest::Expect(_watch.kindsThatCaught == std::set{AIType::Normal, AIType::Smart, AIType::Boat},
                          "catches by the three kinds that fish");
@@ -147,6 +162,8 @@ private:
         Playtest::Expect(_watch.departures > 0, "anglers to leave");
         Playtest::Expect(_watch.longestStuck < 5, "nobody to get stuck");
         Playtest::Expect(_watch.mostCastsOntoLand < 4, "nobody to keep casting onto land");
+        // The longest cast, and a dart, come to some 22 units.
+        Playtest::Expect(_watch.longestLine < 25 && _watch.loneLines == 0, "lines to run from rod tips to bobbers");
     }
 
     Playtest& _game;
