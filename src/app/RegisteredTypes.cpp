@@ -1,6 +1,9 @@
 #include "app/RegisteredTypes.h"
 
+#include "game/ads/AdsManager.h"
 #include "game/ads/SplashScene.h"
+#include "game/ads/Suicase.h"
+#include "game/ads/SuicaseSpawn.h"
 #include "game/anglers/AI.h"
 #include "game/anglers/AIAvoidance.h"
 #include "game/anglers/AIBoat.h"
@@ -75,6 +78,8 @@
 #include "game/screens/BaitPanelShop.h"
 #include "game/screens/BestiaryGUI.h"
 #include "game/screens/BoatPanelShop.h"
+#include "game/screens/BuffOption.h"
+#include "game/screens/BuffView.h"
 #include "game/screens/CashLabel.h"
 #include "game/screens/CustomGUIOutline.h"
 #include "game/screens/FishShopGUI.h"
@@ -101,9 +106,11 @@
 #include "game/screens/Settings.h"
 #include "game/screens/SettingsToggle.h"
 #include "game/screens/ShopGUI.h"
+#include "game/screens/SuicaseView.h"
 #include "game/screens/SystemGUI.h"
 #include "game/screens/TabBar.h"
 #include "game/screens/TabInventoryItem.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/screens/UIButtonSfx.h"
 #include "game/screens/UIGameBase.h"
 #include "game/screens/UINotificationText.h"
@@ -293,6 +300,11 @@ void RegisterShops() {
     Types::Register<BaitPanelShop, BaitItemShop, BoatPanelShop, BoatItemShop, RodPanelShop, RodItemShop>();
 }
 
+void RegisterOffers() {
+    using namespace Game;
+    Types::Register<AdsManager, BuffOption, BuffView, Suicase, SuicaseSpawn, SuicaseView, TreasureChestView>();
+}
+
 void RegisterSettings() {
     using namespace Game;
     Types::Register<Settings, SettingsToggle, SettingScreen, SettingOption>();
@@ -369,6 +381,7 @@ void RegisterTypes() {
     RegisterWidgets();
     RegisterInventory();
     RegisterShops();
+    RegisterOffers();
     RegisterSettings();
     RegisterPrompts();
     RegisterPlayer();

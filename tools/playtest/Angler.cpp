@@ -5,6 +5,7 @@
 #include "game/fishing/FishingGUI.h"
 #include "game/fishing/FishingRodTarget.h"
 #include "game/player/PlayerGUI.h"
+#include "game/screens/TreasureChestView.h"
 #include "host/core/ScopeExit.h"
 #include "host/input/Input.h"
 #include "host/scene/Scene.h"
@@ -19,6 +20,8 @@ using State = Game::Player::PlayerState;
 constexpr int kRodFinger = 4;
 // A person changes their grip no faster than this.
 constexpr double kReactionSeconds = 0.15;
+// The chest's lid and the prize that rises from it.
+constexpr double kChestOpeningSeconds = 1.5;
 
 template <class T>
 T& Gauge(std::string_view path) {
@@ -40,6 +43,14 @@ Game::CaughtFish Angler::CatchFish(float force) {
         if (_player->state == State::HoldingFish) return Game::DataFishing::fishCought().back();
     }
     throw Error("no fish was landed in {} casts", kMostCasts);
+}
+
+void Angler::TakeTreasure() {
+    _game.WaitUntil("the treasure's screen", [] { return bool(Scene::Find<Game::TreasureChestView>()); });
+    _game.TapWhenReady("Body/Open");
+    _game.Wait(kChestOpeningSeconds);
+    _game.TapWhenReady("Reward/Take");
+    _game.WaitUntil("the treasure's screen to close", [] { return !Scene::Find<Game::TreasureChestView>(); });
 }
 
 void Angler::TakeRod() {
@@ -87,6 +98,7 @@ void Angler::LetItGo() {
 
 void Angler::WaitForOutcome() {
     _game.WaitUntil("the cast to end", [this] { return !_player->fishing->isFishing(); });
+    if (_player->fishing->catchChest && _player->state == State::Default) TakeTreasure();
 }
 
 bool Angler::IsReeling() const {

@@ -15,6 +15,8 @@ public:
 
     // The whole of it, from taking the rod to holding a fish. After a chest or a lost fish it casts again.
     Game::CaughtFish CatchFish(float force = 0.95f);
+    // Opens a landed chest's screen and takes what it holds, once and without an ad.
+    void TakeTreasure();
 
     // Does nothing if it is in hand.
     void TakeRod();
@@ -28,7 +30,7 @@ public:
     void Reel(double mostSeconds = 120);
     // Keeps the bar off the fish until it gets away.
     void LetItGo();
-    // Until the catch is in the hands or, after a loss, the rod is ready again.
+    // Until the catch is in the hands or, after a loss, the rod is ready again. A landed chest's treasure is taken.
     void WaitForOutcome();
 
     bool IsReeling() const;

@@ -1,6 +1,7 @@
 #include "game/fishing/FishingController.h"
 
 #include "game/ads/AdsHelper.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/LogHelper.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
@@ -27,6 +28,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerGUI.h"
+#include "game/screens/BuffOption.h"
 #include "game/screens/InventoryGUI.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/UIPointerClick.h"
@@ -76,6 +78,9 @@ constexpr float kEpicRevealSeconds = 2;
 constexpr float kMythicalRevealSeconds = 3;
 // A fanfare of catchSfxByRank for each rarity.
 constexpr size_t kSoundRanks[] = {0, 0, 0, 1, 2, 3, 3};
+
+// The landed fish of a helped mission step after which the charm is offered.
+constexpr int kCharmOfferCatch = 2;
 
 constexpr float kFailSoundSeconds = 1.5f;
 constexpr float kSulkSeconds = 1.5f;
@@ -362,7 +367,18 @@ void FishingController::KeepFish(const Fish& fish) {
     player->SetPlayerState(PlayerState::HoldingFish, &fish.record);
     gui->ResultNotice(fish.record, notice);
     StaticBus<Mission_Event_FishingInfor>::Post({fish.fishData});
-    if (forcedCatch.CountLanded()) SetCharmBuff(false);
+    const bool offersCharm = forcedCatch.fishTime != 0 && forcedCatch.counter + 1 == kCharmOfferCatch && !_charmBuff;
+    const bool wasForced = forcedCatch.CountLanded();
+    if (offersCharm) OfferCharm();
+    if (wasForced) SetCharmBuff(false);
+}
+
+// The second HUD buff button offers the charm for the step that is being helped.
+void FishingController::OfferCharm() {
+    const Ref<AdsManager> ads = Scene::Find<AdsManager>();
+    if (!ads || ads->buffOptions.size() < 2) return;
+    ads->BuffCharmActive();
+    ads->buffOptions[1]->OpenViewBuff(forcedCatch.curStep());
 }
 
 void FishingController::FinishLanding(size_t soundRank) {

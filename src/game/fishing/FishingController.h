@@ -35,6 +35,8 @@ public:
     void EquipNewBait(std::shared_ptr<BaitData> bait);
     // The charm brings a mission's fish sooner, and is spent when that is landed.
     void SetCharmBuff(bool value);
+    // The zone of the last cast; before the first, the one that the player stands by.
+    std::shared_ptr<FishingZone> fishingZone() const { return _fishingZone ? _fishingZone : ZoneOf({}); }
 
     // The player's own rod, which comes back after a lent one.
     std::shared_ptr<FishingRodData> rodData;
@@ -75,6 +77,7 @@ private:
     host::Routine Reveal(Fish& fish);
     host::Routine Pull(FishSize size);
     void KeepFish(const Fish& fish);
+    void OfferCharm();
     void FinishLanding(size_t soundRank);
 
     void Failure();

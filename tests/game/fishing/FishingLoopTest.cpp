@@ -1,3 +1,4 @@
+#include "game/ads/AdsManager.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/FactoryRod.h"
@@ -9,10 +10,14 @@
 #include "game/fishing/FishingGUI.h"
 #include "game/fishing/FishingRodTarget.h"
 #include "game/missions/DataMission.h"
+#include "game/missions/MissionStepData.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterCamera.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerGUI.h"
+#include "game/screens/BuffView.h"
+#include "game/screens/TreasureChestView.h"
+#include "host/content/Assets.h"
 #include "host/input/Input.h"
 #include "host/render/Camera.h"
 #include "host/scene/Application.h"
@@ -211,9 +216,28 @@ TEST_F(FishingLoopTest, AChestComesAfterItsTimerAndIsNoFish) {
     Land();
     EXPECT_TRUE(fishing->catchChest) << "a lost chest comes again";
     EXPECT_EQ(player->state, State::Default);
+    EXPECT_TRUE(RunUntil([] { return bool(Scene::Find<TreasureChestView>()); }, 2));
     EXPECT_EQ(DataFishing::fishCaughtCount(), 1);
     EXPECT_EQ(DataFishing::fishCought().size(), 1u);
     EXPECT_FALSE(Scene::FindByPath("/Chest"));
+}
+
+TEST_F(FishingLoopTest, TheSecondCatchForAHelpedStepOffersTheCharm) {
+    WriteContent("steps.yaml", R"(
+        Rare: {missionID: Rare, conditionMissionCompletion: [{missionConditionEnum: FishRarity, fishRarity: {fishRarity: Rare}}]})");
+    Begin();
+    const Ref<AdsManager> ads = Spawn(R"(
+        components: {AdsManager: {suicase: Spawner, buffOptions: [/HUD/Buffs/RodBuff, /HUD/Buffs/CharmBuff]}}
+        children: [{name: Spawner, active: false, components: {SuicaseSpawn: {suicasePrefab: templates/world/Suitcase.yaml}}}])")
+                                    .GetComponent<AdsManager>();
+    const auto step = Assets::Load<MissionStepData>("steps.yaml#Rare");
+    Kivro::StaticBus<Event_Mission_Step_Change>::Post({step.get()});
+    Land();
+    EXPECT_FALSE(ads->charmbuff);
+    Land();
+    EXPECT_TRUE(ads->charmbuff);
+    ASSERT_TRUE(RunUntil([] { return bool(Scene::Find<BuffView>()); }, 2));
+    EXPECT_TRUE(At("/ViewContainer/BuffView/Panel/Body/Charm").IsActive());
 }
 
 TEST_F(FishingLoopTest, AnUnknownSavedRodBecomesTheFirstAndALentRodIsNotKept) {

@@ -21,7 +21,8 @@ using namespace Game;
 namespace {
 
 constexpr const char* kScreens[] = {"screens/bag.yaml",         "screens/fish-market.yaml", "screens/bestiary.yaml",
-                                    "screens/tackle-shop.yaml", "screens/boat-shop.yaml",   "screens/settings.yaml"};
+                                    "screens/tackle-shop.yaml", "screens/boat-shop.yaml",   "screens/settings.yaml",
+                                    "screens/suitcase.yaml",    "screens/treasure.yaml"};
 constexpr Vec2i kSizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
 constexpr float kSmallestTarget = 96;
 constexpr float kSlack = 0.5f;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kFinger = 3;
 // Neither id is registered by the game scene on its own.
-constexpr const char* kButtonId = "BuffOption";
+constexpr const char* kButtonId = "ShopBuyFirstBoat";
 constexpr const char* kImageId = "SellFish";
 constexpr float kPixelSlack = 1;
 
@@ -90,8 +90,8 @@ protected:
 };
 
 const std::string kTwoClicks = R"(
-  - {tutorialText: First, idPosClick: tutorials/buttons.yaml#BuffOption}
-  - {tutorialText: Second, idPosClick: tutorials/buttons.yaml#BuffOption}
+  - {tutorialText: First, idPosClick: tutorials/buttons.yaml#ShopBuyFirstBoat}
+  - {tutorialText: Second, idPosClick: tutorials/buttons.yaml#ShopBuyFirstBoat}
 )";
 
 TEST_F(TutorialTest, ClickStepsRunOnTheButtonAndLeaveNoHookBehind) {
@@ -181,7 +181,7 @@ TEST_F(TutorialTest, ClickAndHoldEndsWithTheReleaseOfAnyPress) {
 TEST_F(TutorialTest, StepWaitsASecondForItsButtonAndThenGivesUp) {
     SceneObject& late = Spawn("{name: Late, rect: {size: 200}, components: {Image: {}, Button: {}}}",
                               Scene::FindByPath("/HUD")->GetTransform());
-    Play(Chain("  - {tutorialText: Late, idPosClick: tutorials/buttons.yaml#BuffOption}\n"));
+    Play(Chain("  - {tutorialText: Late, idPosClick: tutorials/buttons.yaml#ShopBuyFirstBoat}\n"));
     RunSeconds(0.4);
     Register(kButtonId, late.GetTransform());
     RunSeconds(0.5);
@@ -215,7 +215,7 @@ TEST_F(TutorialTest, StepWhoseButtonGoesIsGivenUpInsteadOfLockingTheScreen) {
 
 TEST_F(TutorialTest, DragStepIsGivenUpInsteadOfLockingTheScreen) {
     AddTarget(kButtonId, true);
-    Play(Chain("  - {tutorialInteractType: Drag, idPosClick: tutorials/buttons.yaml#BuffOption}\n"));
+    Play(Chain("  - {tutorialInteractType: Drag, idPosClick: tutorials/buttons.yaml#ShopBuyFirstBoat}\n"));
     RunSeconds(0.1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));

@@ -159,6 +159,16 @@ TEST_F(AdsTest, FreeAdsPayAtOnce) {
     EXPECT_FALSE(AdCard::IsUp());
 }
 
+TEST_F(AdsTest, FreeAdsStillRefuseARewardWhenNoAdIsReady) {
+    Set("freeAds: true");
+    Mediation().FailLoads(AdFormat::Rewarded, 100);
+    StartSdk();
+    AskForReward();
+    RunSeconds(0.3);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_TRUE(Showing("Box/Message"));
+}
+
 TEST_F(AdsTest, InterstitialsObeyThePacing) {
     StartSdk();
     EXPECT_FALSE(ShowsInterstitialAfter(56));

@@ -26,11 +26,20 @@ void AddPictured(Generator& generator, const std::string& name, Model (*build)()
     });
 }
 
+// The treasure screen flips through these as its chest opens.
+constexpr int kChestOpeningPictures = 8;
+
 void WriteChest(const std::filesystem::path& output) {
     const Model chest = Chest();
     WriteGlb(chest, output / "models/chest.glb");
     Render(chest.Flatten(), kChestShot).Save(output / "pictures/chestClosed.png");
-    Render(chest.Flatten(chest.FindClip("Open").frames.back()), kChestShot).Save(output / "pictures/chestOpen.png");
+    const Clip& open = chest.FindClip("Open");
+    Render(chest.Flatten(open.frames.back()), kChestShot).Save(output / "pictures/chestOpen.png");
+    for (int i = 0; i < kChestOpeningPictures; ++i) {
+        const float time = open.seconds * static_cast<float>(i) / (kChestOpeningPictures - 1);
+        Render(chest.Flatten(open.At(time)), kChestShot)
+            .Save(output / ("pictures/chest/Open" + std::to_string(i) + ".png"));
+    }
 }
 
 void Plan(Generator& generator) {

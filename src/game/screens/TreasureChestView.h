@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/data/Fwd.h"
+#include "host/scene/Template.h"
+#include "host/tween/Sequence.h"
+#include "kivro/core/MonoCached.h"
+
+namespace host {
+class Button;
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+}  // namespace host
+
+namespace Game {
+
+// The treasure chest's screen: the player opens the chest and takes what is inside, cash or bait, once for nothing or
+// three times over for a rewarded ad.
+class TreasureChestView : public Kivro::MonoCached {
+public:
+    // The chest holds a random amount of cash from the first up to the last, or this much bait.
+    static constexpr int kCashFewest = 50;
+    static constexpr int kCashLimit = 150;
+    static constexpr int kBaitAmount = 2;
+    static constexpr int kAdFactor = 3;
+
+    void Describe(host::Fields& field) override;
+
+    void OpenChest();
+    // Draws what the chest holds and shows it.
+    void InitReward();
+    // A line of the bait's stats, hidden for a stat that it lacks.
+    static void SetStatText(host::Text& label, float value, const std::string& name);
+    void Reward();
+    void RewardAds();
+    void TurnOffButton();
+
+    host::Sequence openTween;
+    bool isCash = false;
+    int cash = 0;
+    std::shared_ptr<BaitData> bait;
+
+private:
+    void OnFirstFrame() override;
+    host::Tween PlayChestAnimation();
+    void Pay(int factor);
+
+    host::Ref<host::Button> _openBtn;
+    host::Ref<host::Button> _rewardBtn;
+    host::Ref<host::Button> _nothankBtn;
+    // The lid's opening, picture by picture, played on the chest's picture.
+    std::vector<std::shared_ptr<host::Sprite>> _chestAnim;
+    host::Ref<host::RectTransform> _treasure;
+    host::Ref<host::RectTransform> _panelReward;
+    host::Ref<host::Text> _name;
+    host::Ref<host::Image> _rewardIcon;
+    std::shared_ptr<host::Sprite> _cashSprite;
+    host::Ref<host::SceneObject> _baitData;
+    std::vector<host::Ref<host::Text>> _dataText;
+    host::Ref<host::RectTransform> _cashEnd;
+
+    // What is inside is taken once, however fast the taps, and not asked for again while its ad plays.
+    bool _isTaken = false;
+    bool _isAsking = false;
+};
+
+}  // namespace Game
