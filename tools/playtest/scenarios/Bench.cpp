@@ -22,13 +22,16 @@ using host::Vec3;
 // How many frames each measure takes, in the full form and in the short one that only proves that it runs.
 struct Lengths {
     int simFrames;
+    int warmUpFrames;
     int drawnFrames;
     int crowdFrames;
     double settlingSeconds;
 };
 
-constexpr Lengths kFull{.simFrames = 3600, .drawnFrames = 600, .crowdFrames = 1800, .settlingSeconds = 10};
-constexpr Lengths kShort{.simFrames = 60, .drawnFrames = 10, .crowdFrames = 30, .settlingSeconds = 1};
+constexpr Lengths kFull{
+    .simFrames = 3600, .warmUpFrames = 60, .drawnFrames = 600, .crowdFrames = 1800, .settlingSeconds = 10};
+constexpr Lengths kShort{
+    .simFrames = 60, .warmUpFrames = 5, .drawnFrames = 10, .crowdFrames = 30, .settlingSeconds = 1};
 
 constexpr int kCrowd = 100;
 // Of the crowd, boats take the share that they have of the harbour's own population.
@@ -80,10 +83,14 @@ public:
         FrameMeter sim = Measure(angler, _lengths.simFrames, /*isDrawn=*/false);
         _game.report.Set("simMs", Rounded(sim.MeanMs(), 3));
         _game.report.Set("simMsP99", Rounded(sim.PercentileMs(0.99), 3));
+        _game.report.Set("simMsMax", Rounded(sim.PercentileMs(1), 3));
         _game.report.Set("allocsPerFrame", Rounded(sim.AllocationsPerFrame(), 1));
 
         _game.report.Set("anglersDrawn", CountAnglers(manager));
         ResetPeakMemory();
+        // The first drawn frames compile shaders and send textures, once; they are timed apart.
+        FrameMeter firstDrawn = Measure(angler, _lengths.warmUpFrames, /*isDrawn=*/true);
+        _game.report.Set("firstDrawnMs", Rounded(firstDrawn.MeanMs(), 1));
         FrameMeter drawn = Measure(angler, _lengths.drawnFrames, /*isDrawn=*/true);
         _game.report.Set("fps", Rounded(drawn.FramesPerSecond(), 1));
         _game.report.Set("drawCalls", std::lround(drawn.DrawCallsPerFrame()));
