@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cmath>
 #include <fstream>
 
 #include "game/ads/SplashScene.h"
@@ -6,6 +8,7 @@
 #include "game/anglers/WaypointMap.h"
 #include "game/player/Player.h"
 #include "game/world/Island.h"
+#include "host/core/ScopeExit.h"
 #include "host/nav/Navigation.h"
 #include "host/render/Graphics.h"
 #include "host/scene/Scene.h"
@@ -39,7 +42,9 @@ constexpr double kBoatShare = 2.0 / 7;
 // Extra walkers stand beside the harbour's fishing spots, a little apart, and boats lie in a ring around the player.
 constexpr float kElbowRoom = 1.5f;
 constexpr float kCrowdReach = 50;
-constexpr Vec3 kBoatRing{25, 8, 4};  // the nearest ring's radius, the step between rings, and their count
+constexpr float kNearestRing = 25;
+constexpr float kBetweenRings = 8;
+constexpr int kRings = 4;
 constexpr float kGoldenAngle = 137.5f;
 
 double ToMegabytes(long kilobytes) {
@@ -48,7 +53,8 @@ double ToMegabytes(long kilobytes) {
 
 // The high-water mark of the process's resident memory, which Linux lets a process start again from now.
 void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    if (!(clearRefs << "5" << std::flush)) throw host::Error("cannot start the peak of memory again");
 }
 
 double PeakMemoryMegabytes() {
@@ -68,7 +74,7 @@ double Rounded(double value, int decimals) {
 // fishing from the pier's end. It measures and reports; it holds the game to no speed.
 class Bench {
 public:
-    explicit Bench(Playtest& game, Lengths lengths) : _game(game), _lengths(lengths) {}
+    Bench(Playtest& game, Lengths lengths) : _game(game), _lengths(lengths) {}
 
     void Play() {
         MeasureLoad();
@@ -128,8 +134,8 @@ private:
         meter.whenFull = [&graphics] { graphics.SetDrawsEveryFrame(false); };
         graphics.SetDrawsEveryFrame(isDrawn);
         _game.meter = &meter;
+        const host::ScopeExit stopMeasuring([this] { _game.meter = nullptr; });
         while (!meter.IsFull()) angler.CatchFish();
-        _game.meter = nullptr;
         return meter;
     }
 
@@ -144,7 +150,7 @@ private:
 
         const int boats = static_cast<int>(std::lround(kCrowd * kBoatShare)) - manager.Count(AIType::Boat);
         for (int boat = 0; boat < boats; ++boat) {
-            const float ring = kBoatRing.x + kBoatRing.y * static_cast<float>(boat % static_cast<int>(kBoatRing.z));
+            const float ring = kNearestRing + kBetweenRings * static_cast<float>(boat % kRings);
             const Vec3 guess =
                 player + host::Euler(0, kGoldenAngle * static_cast<float>(boat), 0) * host::kForward * ring;
             const auto water = host::Navigation::SamplePosition(guess, ring / 2, host::Navigation::Area("Water"));
