@@ -28,7 +28,9 @@ Playtest::Playtest(const Options& options) : _app(options.engine, options.start)
 void Playtest::RunFrame() {
     if (host::Application::IsQuitRequested()) throw Error("the game was asked to quit");
     if (_pacer) _pacer->WaitForNextFrame();
+    if (meter) meter->BeginFrame();
     GetEngine().RunFrame(kFrameSeconds);
+    if (meter) meter->EndFrame(GetEngine().LastDrawStats());
 }
 
 void Playtest::Wait(double seconds) {

@@ -9,6 +9,7 @@
 #include "host/content/Value.h"
 #include "host/input/Key.h"
 #include "host/ui/Inspection.h"
+#include "playtest/FrameMeter.h"
 
 namespace playtest {
 
@@ -54,6 +55,8 @@ public:
 
     // What a scenario has to add to the last line of output.
     host::Value report = host::Value::Map();
+    // While set, it measures every frame.
+    FrameMeter* meter = nullptr;
 
 private:
     app::App _app;

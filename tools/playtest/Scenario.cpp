@@ -7,7 +7,8 @@
 
 namespace playtest {
 
-Scenario::Scenario(std::string name, void (*play)(Playtest&), Start start) : play(play), start(std::move(start)) {
+Scenario::Scenario(std::string name, void (*play)(Playtest&), Start start, bool isDrawn)
+    : play(play), start(std::move(start)), isDrawn(isDrawn) {
     Registry()[std::move(name)] = this;
 }
 

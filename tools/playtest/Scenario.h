@@ -15,12 +15,14 @@ public:
     // A scenario may begin in another scene, or write a prepared save first.
     using Start = app::App::Start;
 
-    Scenario(std::string name, void (*play)(Playtest&), Start start = {});
+    // A drawn scenario has an offscreen display even without pictures.
+    Scenario(std::string name, void (*play)(Playtest&), Start start = {}, bool isDrawn = false);
 
     static const std::map<std::string, const Scenario*>& All() { return Registry(); }
 
     void (*const play)(Playtest&);
     const Start start;
+    const bool isDrawn;
 
 private:
     static std::map<std::string, const Scenario*>& Registry();

@@ -36,7 +36,7 @@ int PlayScenario(const std::string& name, Playtest::Options options) {
     const Scenario& scenario = *found->second;
     options.start.prepare = scenario.start.prepare;
     if (options.start.scene.empty()) options.start.scene = scenario.start.scene;
-    if (!options.shotsFolder.empty()) options.engine.display = host::Display::Offscreen;
+    if (!options.shotsFolder.empty() || scenario.isDrawn) options.engine.display = host::Display::Offscreen;
 
     Value result = Value::Map({{"scenario", name}, {"ok", false}});
     try {

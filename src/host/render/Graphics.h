@@ -18,6 +18,8 @@ public:
     ~Graphics();
 
     bool DrawsEveryFrame() const { return _drawsEveryFrame; }
+    // An offscreen display may start and stop drawing every frame, so that frames with and without it can be timed.
+    void SetDrawsEveryFrame(bool drawsEveryFrame) { _drawsEveryFrame = drawsEveryFrame; }
 
     // If frames are drawn only for captures, a camera that repeats its request frame after frame waits for one too.
     void RenderByHand(Camera& camera, bool isRepeat);
