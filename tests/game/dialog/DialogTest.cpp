@@ -249,6 +249,24 @@ TEST_F(DialogTest, ContentFormMakesLinkedNodesAndNamesItsMistakes) {
     }
 }
 
+TEST_F(DialogTest, ShippedDialoguesEndWithAVerdictAndCallOnlyTheGamesFunctions) {
+    for (const std::string& path : Assets::List("dialogs")) {
+        SCOPED_TRACE(path);
+        const auto graph = Assets::Load<DialogNodeGraph>(path);
+        ASSERT_FALSE(graph->NodesList.empty());
+        for (const auto& node : graph->NodesList) {
+            const auto* sentence = dynamic_cast<const SentenceNode*>(node.get());
+            if (!sentence) continue;
+            const std::vector<std::string>& functions = sentence->GetExternalFunctionName();
+            for (const std::string& name : functions) EXPECT_TRUE(Game::ConversationManager::IsFunction(name)) << name;
+            if (sentence->ChildNode) continue;
+            EXPECT_EQ(std::ranges::count(functions, "EndTalkAgree") + std::ranges::count(functions, "EndTalkDisagree"),
+                      1)
+                << sentence->GetSentenceText();
+        }
+    }
+}
+
 // The shipped dialogues, at the sizes and in the languages that the screens are checked in.
 TEST_F(DialogTest, PanelFitsEveryWindowInEveryLanguage) {
     constexpr Vec2i kSizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "game/data/Events.h"
 #include "game/tutorial/DataTutorial.h"
@@ -7,12 +8,14 @@
 #include "game/tutorial/TutorialChain.h"
 #include "game/tutorial/TutorialManager.h"
 #include "host/content/Assets.h"
+#include "host/content/Localization.h"
 #include "host/core/Screen.h"
 #include "host/core/TypeName.h"
 #include "host/input/Input.h"
 #include "host/ui/Button.h"
 #include "host/ui/Inspection.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/Text.h"
 #include "kivro/view/View.h"
 #include "support/GameTest.h"
 
@@ -254,6 +257,48 @@ TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
         tutorial->CancelReelFishTutorial();
         RunSeconds(0.5);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each of the manager's chains plays, points only at buttons that screens enter in the registry, and says what to do in
+// every language within its bubble.
+TEST_F(TutorialTest, EveryChainOfTheManagerPlaysAndReadsInEveryLanguage) {
+    const Value& buttons = Assets::ReadYaml("tutorials/buttons.yaml");
+    const auto plays = {&TutorialManager::PlayReelFishTutorial,
+                        &TutorialManager::PlayTutorialFirstFishSellOnShop,
+                        &TutorialManager::PlayTutorialFirstBuyBaitOnShop,
+                        &TutorialManager::PlayTutorialEquipBait,
+                        &TutorialManager::PlayTutorialBuyAndEquipBoat,
+                        &TutorialManager::PlayTutorialBuyBaitAndEquipBait,
+                        &TutorialManager::PlayTutorialUseBoat,
+                        &TutorialManager::PlayTutorialActiveBuff};
+    Text& bubble = *At("/Tutorial/Bubble/Text").GetComponent<Text>();
+    std::set<std::string> chains;
+    for (const auto play : plays) {
+        ((*tutorial).*play)();
+        const std::shared_ptr<TutorialChain> chain = tutorial->LastChain();
+        ASSERT_TRUE(chain && tutorial->CurrentStep());
+        chains.insert(chain->idChain);
+        for (const TutorialStep& step : chain->steps) {
+            ASSERT_TRUE(step.Target()) << chain->idChain;
+            EXPECT_TRUE(buttons.Find(step.Target()->idString())) << chain->idChain;
+            std::set<std::string> texts;
+            for (const std::string& language : Localization::Languages()) {
+                Localization::SetCurrentLanguage(language);
+                texts.insert(step.tutorialText.Text());
+                bubble.SetText(step.tutorialText.Text());
+                RunFrames();
+                const Vec2 spill = bubble.TextSize() - RectTransform::Of(bubble).Size();
+                EXPECT_LE(std::max(spill.x, spill.y), kPixelSlack) << chain->idChain << ": " << bubble.GetText();
+            }
+            EXPECT_EQ(texts.size(), Localization::Languages().size()) << chain->idChain;
+        }
+        tutorial->CancelReelFishTutorial();
+    }
+    EXPECT_EQ(chains.size(), plays.size());
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void MarkHarbour(Island& island) {
     island.Mark("Lagoon", {-21, -31}, -90);
     island.Mark("Grandmother", {-21, -25}, 120);
     island.Mark("Beachgoer", {-9.5f, 18}, 90);
-    island.Mark("LighthouseKeeper", {-11, 59.5f}, 190);
+    island.Mark("LighthouseKeeper", {-12.5f, 60.5f}, 190);
     island.Mark("BoatLaunch", {48, 9});
     island.Mark("Shard1", {-42, 22});
     island.Mark("Shard2", {-50, -45});

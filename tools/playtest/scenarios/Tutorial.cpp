@@ -3,7 +3,9 @@
 #include "game/tutorial/DataTutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "host/input/Input.h"
+#include "host/input/Key.h"
 #include "host/scene/Scene.h"
+#include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
@@ -18,14 +20,16 @@ using Game::TutorialManager;
 constexpr int kFinger = 6;
 constexpr const char* kReelChain = "TutorialReelFish";
 
-// A newcomer's first cast from the pier: at the first bite the screen darkens round the reel button, and the lesson
-// ends when the player has held it and let go. The next bite comes without it.
+// A newcomer's first minutes: the rod slot is locked until the first mission hands the rod over at the end of the pier,
+// and at the first bite the screen darkens round the reel button until the player has held it and let go. The next
+// bite comes without the lesson.
 class ReelLesson {
 public:
     explicit ReelLesson(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
-        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
+        FindTheRodSlotLocked();
+        WalkOutForTheRod();
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
         _angler.WaitForBite();
@@ -37,6 +41,31 @@ public:
     }
 
 private:
+    static bool RodSlotIsOpen() {
+        return host::Scene::FindByPath("/HUD/Main/ItemBar/Slots/Rod")->GetComponent<host::Button>()->IsEnabled();
+    }
+
+    void FindTheRodSlotLocked() {
+        _game.WaitUntil(
+            "the harbour", [] { return Playtest::Find("Slots/Rod/Lock").has_value(); }, 30);
+        Playtest::Expect(!RodSlotIsOpen() && Playtest::Find("Slots/Rod/Lock").has_value(), "a locked rod slot");
+        _game.PressKey(host::Key::Digit1);
+        _game.Wait(0.3);
+        Playtest::Expect(_pilot.GetPlayer().state == Game::Player::PlayerState::Default, "no rod from a locked slot");
+        _game.Shot("locked");
+    }
+
+    // The first step of the story ends in the ring at the pier's end, and pays the rod.
+    void WalkOutForTheRod() {
+        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
+        _game.WaitUntil("the reward", [] { return Playtest::Find("RewardClaim/Icons/Reward/Badge").has_value(); });
+        _game.Shot("reward");
+        _game.WaitUntil("the rod slot to open", RodSlotIsOpen);
+        _game.Wait(0.5);
+        Playtest::Expect(!Playtest::Find("Slots/Rod/Lock").has_value(), "the lock to be gone");
+        _game.Shot("rod-given");
+    }
+
     static const TutorialManager& Tutorial() { return *TutorialManager::instance(); }
 
     static host::Ref<host::RectTransform> Hole() { return Tutorial().OpenTarget(); }
@@ -86,7 +115,7 @@ private:
     Angler _angler;
 };
 
-const Scenario kTutorial("tutorial", [](Playtest& game) { ReelLesson(game).Play(); }, {.prepare = GiveTheRod});
+const Scenario kTutorial("tutorial", [](Playtest& game) { ReelLesson(game).Play(); });
 
 }  // namespace
 }  // namespace playtest
