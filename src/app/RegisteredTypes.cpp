@@ -50,17 +50,17 @@
 #include "game/missions/MissionArrowGUI.h"
 #include "game/missions/MissionAttachTargetObject.h"
 #include "game/missions/MissionHint.h"
-#include "game/missions/MissionObject.h"
 #include "game/missions/MissionList.h"
 #include "game/missions/MissionManager.h"
+#include "game/missions/MissionObject.h"
 #include "game/missions/MissionOptionUI.h"
 #include "game/missions/MissionRewardSlotUI.h"
 #include "game/missions/MissionRewardUI.h"
 #include "game/missions/MissionTargetIcon.h"
 #include "game/missions/MissionTargetObjectManager.h"
-#include "game/missions/ZoneLockMap.h"
 #include "game/missions/Mission_1_15_CutsceneShark.h"
 #include "game/missions/Mission_Cheat.h"
+#include "game/missions/ZoneLockMap.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/CharacterCamera.h"
@@ -115,6 +115,7 @@
 #include "game/screens/UIShopRod.h"
 #include "game/tutorial/HandTutorial.h"
 #include "game/tutorial/IDButtonManager.h"
+#include "game/tutorial/ImageTutorialCheckHandInteract.h"
 #include "game/tutorial/ObjectIDAttachButton.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/world/AnimationController.h"
@@ -321,7 +322,8 @@ void RegisterMissions() {
 
 void RegisterTutorial() {
     using namespace Game;
-    Types::Register<IDButtonManager, ObjectIDAttachButton, TutorialManager, HandTutorial>();
+    Types::Register<IDButtonManager, ObjectIDAttachButton, TutorialManager, HandTutorial,
+                    ImageTutorialCheckHandInteract>();
     Types::Register<ProgressionManager, RewardClaimEffect, RewardClaimGUI, RewardClaimInfor>();
     Types::Register<CollectionMinigameMission, ItemCollectionMinigame, LocalTargetMission, Mission_1_15_CutsceneShark,
                     Mission_Cheat>();

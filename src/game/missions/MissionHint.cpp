@@ -29,8 +29,9 @@ void MissionHint::ShowHint(const MissionDataUpdate& missionDataUpdate,
                            missionDataUpdate.HintDes);
     }
     if (!_rewardUI) return;
-    _rewardUI->GetObject().SetActive(!missionReward.empty());
-    if (!missionReward.empty()) _rewardUI->UpdateReward(missionReward);
+    _rewardUI->UpdateReward(missionReward);
+    // As in the row, rewards that are no things to hold leave no empty strip.
+    _rewardUI->GetObject().SetActive(_rewardUI->SlotCount() > 0);
 }
 
 }  // namespace Game

@@ -35,6 +35,8 @@ constexpr float kTargetSearchSeconds = 1;
 constexpr float kHoldUntilRelease = 999;
 // The tutorial text keeps this far from its target and from the edges of the screen, in canvas units.
 constexpr float kTextGap = 36;
+// The hand hangs this far below its target, and the text keeps out of its way.
+constexpr float kHandReach = 120;
 
 enum PanelAxis { kHorizontal, kVertical };
 
@@ -220,7 +222,13 @@ void TutorialManager::SetUpStep(RectTransform& target) {
         case TutorialInteractType::Drag: break;
     }
     _textTuto->SetText(step.tutorialText.Text());
+    _textBubble->GetObject().SetActive(true);
     PlaceText(target);
+}
+
+// The bubble fits its line at layout time, so it is placed again once it has its size.
+void TutorialManager::OnLateFrame() {
+    if (_tutorialStepCurrent && _posTarget && _textBubble->GetObject().IsActive()) PlaceText(*_posTarget);
 }
 
 // Four panels cover the screen but for the target's rectangle. Left and right stand between top and bottom, so that no
@@ -280,14 +288,14 @@ void TutorialManager::ApplyPanels(float share) const {
 // Above the target when it is in the lower half of the screen, and below it otherwise, kept on the screen.
 void TutorialManager::PlaceText(const RectTransform& target) {
     RectTransform& bubble = *_textBubble;
-    bubble.GetObject().SetActive(true);
     const Rect hole = target.ScreenRect();
     const Vec2 screen(Screen::Size());
     const float unitsPerPixel = xRatio;
     const Vec2 size = bubble.Size() / unitsPerPixel;
     const float gap = kTextGap / unitsPerPixel;
+    const float handGap = (kTextGap + kHandReach) / unitsPerPixel;
     const bool above = hole.Center().y < screen.y / 2;
-    Vec2 centre{hole.Center().x, above ? hole.Max().y + gap + size.y / 2 : hole.min.y - gap - size.y / 2};
+    Vec2 centre{hole.Center().x, above ? hole.Max().y + gap + size.y / 2 : hole.min.y - handGap - size.y / 2};
     centre.x = std::clamp(centre.x, gap + size.x / 2, std::max(gap + size.x / 2, screen.x - gap - size.x / 2));
     centre.y = std::clamp(centre.y, gap + size.y / 2, std::max(gap + size.y / 2, screen.y - gap - size.y / 2));
     bubble.SetPosition({centre + (bubble.Pivot() - Vec2(0.5f)) * size, bubble.Position().z});

@@ -58,6 +58,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateFrame() override;
 
     void UpdateRatios();
 

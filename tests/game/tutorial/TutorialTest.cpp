@@ -289,8 +289,9 @@ TEST_F(TutorialTest, EveryChainOfTheManagerPlaysAndReadsInEveryLanguage) {
             for (const std::string& language : Localization::Languages()) {
                 Localization::SetCurrentLanguage(language);
                 texts.insert(step.tutorialText.Text());
+                At("/Tutorial/Bubble").SetActive(true);
                 bubble.SetText(step.tutorialText.Text());
-                RunFrames();
+                RunFrames(2);
                 const Vec2 spill = bubble.TextSize() - RectTransform::Of(bubble).Size();
                 EXPECT_LE(std::max(spill.x, spill.y), kPixelSlack) << chain->idChain << ": " << bubble.GetText();
             }
