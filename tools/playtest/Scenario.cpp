@@ -18,6 +18,10 @@ std::map<std::string, const Scenario*>& Scenario::Registry() {
 
 void GiveTheRod() {
     host::Preferences::SetInt(Game::ProgressionManager::kRodFunctionKey, 1);
+}
+
+void SetTheStoryAside() {
+    GiveTheRod();
     for (const auto& chain : Game::FactoryMission::missionChainConfigs()) {
         Game::DataMission::SetMissionChainDone(chain->idChain);
     }

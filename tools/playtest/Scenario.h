@@ -26,8 +26,9 @@ private:
     static std::map<std::string, const Scenario*>& Registry();
 };
 
-// For a scenario about something else than the story: a player whom the first mission has given the rod already, and
-// who has played the story's chains, so that none of them pays or marks anything meanwhile.
+// For a scenario about something else than the story: a player whom the first mission has given the rod already.
 void GiveTheRod();
+// The same, for a scenario that the story's rewards would disturb: a player who has played the story's chains too.
+void SetTheStoryAside();
 
 }  // namespace playtest

@@ -77,7 +77,9 @@ void ConversationManager::RemoveAllFunctionDoneDialog() {
     if (_dialogBehaviour) _dialogBehaviour->RemoveAllExternalFunction();
 }
 
-void ConversationManager::OnFirstFrame() {
+void ConversationManager::OnCreate() {
+    SceneSingleton::OnCreate();
+    // Once for all conversations, and before anyone can start one.
     _dialogBehaviour->AddListenerToDialogFinishedEvent(*this, [this] { FinishConversation(); });
 }
 

@@ -33,7 +33,7 @@ public:
     host::Ref<talvenor::DialogBehaviour> dialogBehaviour() const { return _dialogBehaviour; }
 
 private:
-    void OnFirstFrame() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     void BindFunctions(Action agree, Action disagree);

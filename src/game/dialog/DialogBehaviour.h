@@ -46,11 +46,8 @@ public:
     void SetCharDelay(float value) { _dialogCharDelay = value; }
     void SetNextSentenceKeyCodes(std::vector<host::Key> keyCodes) { _nextSentenceKeyCodes = std::move(keyCodes); }
     bool IsCanSkippingText() const { return _isCanSkippingText; }
-    void SetCanSkippingText(bool can) { _isCanSkippingText = can; }
 
     bool IsDialogStarted() const { return _isDialogStarted; }
-    const std::shared_ptr<DialogNodeGraph>& CurrentGraph() const { return _currentNodeGraph; }
-    host::Ref<Node> CurrentNode() const { return _currentNode; }
 
     // Told what happens, for the panels.
     host::Event<> OnSentenceNodeActive;
@@ -77,7 +74,6 @@ private:
     void HandleAnswerNode(const AnswerNode& node);
     host::Routine WriteDialogText(host::Ref<SentenceNode> node);
     host::Routine WaitCharDelay();
-    bool WasNextPressed() const;
     void GoOn(SentenceNode& node);
     void EndDialog(std::vector<std::string> functions);
 
@@ -93,7 +89,7 @@ private:
     bool _isDialogStarted = false;
     bool _isCurrentSentenceSkipped = false;
     float _dialogCharDelayCurrent = 0;
-    // A tap since the last frame, or a key this frame.
+    // A tap since the last frame; and whether this frame brought a tap or one of the keys.
     bool _isNextPressed = false;
     bool _wasNextPressed = false;
     // Counts the dialogues, so that one that was replaced ends quietly.

@@ -17,8 +17,6 @@ public:
     void CallExternalFunction(const std::string& funcName);
     void RemoveAllExternalFunction() { _externals.clear(); }
 
-    bool IsBound(const std::string& funcName) const { return _externals.contains(funcName); }
-
 private:
     std::map<std::string, Function, std::less<>> _externals;
 };

@@ -152,7 +152,7 @@ void MissionManager::DestroyGameObject(host::SceneObject& object) {
 
 void MissionManager::PlayTutorial(std::shared_ptr<TutorialChain> tutorialChain, Action actionDoneStep) {
     const auto tutorials = TutorialManager::instance();
-    if (!tutorials) return Log::Warning("tutorial manager null");
+    if (!tutorials) return DebugLog("tutorial manager null");
     tutorials->PlayTutorial(std::move(tutorialChain), std::move(actionDoneStep));
 }
 

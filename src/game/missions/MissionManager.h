@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/missions/MissionStep.h"
+#include "host/core/Log.h"
 #include "host/scene/Component.h"
 
 namespace host {

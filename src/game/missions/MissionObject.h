@@ -45,7 +45,6 @@ public:
     void TurnTrigger(bool on);
 
     MissionNPCType missionNPCType() const { return _missionNPCType; }
-    const std::shared_ptr<talvenor::DialogNodeGraph>& dialog() const { return _dialogCurrent; }
 
 private:
     void OnFirstFrame() override;

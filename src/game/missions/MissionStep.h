@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "game/missions/MissionProgress.h"
 #include "game/missions/StepConditionBase.h"
-#include "host/core/Geometry.h"
 
 namespace host {
 class SceneObject;

@@ -64,12 +64,15 @@ void Mission_1_15_CutsceneShark::OnDestroy() {
     _sequenceDone.Kill();
 }
 
+// A second play while one runs is ignored: it would take the fixed point for the camera's own target, and leave the
+// camera there.
 void Mission_1_15_CutsceneShark::ActiveCuscene() {
+    if (IsPlaying()) return;
     if (!_characterCamera) _characterCamera = Scene::Find<CharacterCamera>();
     if (!_characterCamera) return;
     _jumped = _falled = false;
     if (_sharkObjectTemp) _sharkObjectTemp->Destroy();
-    _rotateRoutine = StartRoutine(RotateShark());
+    RestartRoutine(_rotateRoutine, RotateShark());
     _posCreateShark->SetPosition(_startPosEffect->Position());
     _posCreateShark->SetRotation(_startPosEffect->Rotation());
 

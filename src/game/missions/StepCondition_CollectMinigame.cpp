@@ -32,12 +32,10 @@ void StepCondition_CollectMinigame::DestroyStepCondition() {
 
 void StepCondition_CollectMinigame::UpdateMissionDataStep(MissionDataUpdate& texts,
                                                           const MissionCompletionCondition& conditionInput) {
-    if (_collectionMinigame) {
+    // The placeholders are filled even once the minigame counts, so that the player never reads one.
+    StepConditionBase::UpdateMissionDataStep(texts, conditionInput);
+    if (_collectionMinigame)
         texts.DescriptionMission = _collectionMinigame->ConvertMissionDes(texts.DescriptionMission);
-    } else {
-        texts.DescriptionMission = conditionInput.ConvertMissionDes(std::move(texts.DescriptionMission));
-    }
-    texts.HintDes = conditionInput.ConvertMissionDes(std::move(texts.HintDes));
 }
 
 void StepCondition_CollectMinigame::StartMinigame() {

@@ -91,13 +91,14 @@ void TutorialManager::UpdateRatios() {
 
 // ---- Chains -------------------------------------------------------------------------------------------------------
 
+// Nothing to play leaves the chain on show, and its caller, as they are: that caller must still hear of its own end.
 void TutorialManager::PlayTutorial(Chain tutorialChainInput, Action actionDoneTutorial) {
-    _actionDoneTutorial = std::move(actionDoneTutorial);
     if (!tutorialChainInput || tutorialChainInput->steps.empty() ||
         DataTutorial::CheckTutorialDone(tutorialChainInput->idChain)) {
-        if (_actionDoneTutorial) _actionDoneTutorial();
+        if (actionDoneTutorial) actionDoneTutorial();
         return;
     }
+    _actionDoneTutorial = std::move(actionDoneTutorial);
     DoneClick();
     _tutorialChain = std::move(tutorialChainInput);
     _currentStep = 0;
@@ -156,6 +157,7 @@ Routine TutorialManager::WaitOneFrameAndDispatch() {
 
 Routine TutorialManager::WaitForTarget(std::string id) {
     _posTarget = nullptr;
+    _targetFound = false;
     float searched = 0;
     while (true) {
         searched += Time::RealDelta();
@@ -165,6 +167,7 @@ Routine TutorialManager::WaitForTarget(std::string id) {
             auto* rect = dynamic_cast<RectTransform*>(button.Get());
             if (!rect) co_return AbandonStep();
             _posTarget = *rect;
+            _targetFound = true;
             co_return SetUpStep(*rect);
         }
         if (searched > kTargetSearchSeconds) co_return AbandonStep();
@@ -226,9 +229,18 @@ void TutorialManager::SetUpStep(RectTransform& target) {
     PlaceText(target);
 }
 
-// The bubble fits its line at layout time, so it is placed again once it has its size.
+// The bubble fits its line at layout time, so it is placed again once it has its size. A button that goes while its
+// step is up, say with a screen closed by a key, would leave the mask up for good: the step is given up instead.
 void TutorialManager::OnLateFrame() {
-    if (_tutorialStepCurrent && _posTarget && _textBubble->GetObject().IsActive()) PlaceText(*_posTarget);
+    if (!_tutorialStepCurrent || !_targetFound) return;
+    if (!_posTarget || !_posTarget->GetObject().IsActive()) return LoseTarget();
+    if (_textBubble->GetObject().IsActive()) PlaceText(*_posTarget);
+}
+
+void TutorialManager::LoseTarget() {
+    DoneClick();
+    DebugLog("tutorial target gone. skip");
+    if (const Action done = _actionDoneTutorial) done();
 }
 
 // Four panels cover the screen but for the target's rectangle. Left and right stand between top and bottom, so that no
@@ -370,6 +382,7 @@ void TutorialManager::DoneClick() {
     _actionDown = nullptr;
     _actionUp = nullptr;
     _posTarget = nullptr;
+    _targetFound = false;
 }
 
 // ---- Helpers ------------------------------------------------------------------------------------------------------

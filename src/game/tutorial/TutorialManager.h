@@ -66,6 +66,7 @@ private:
     host::Routine WaitOneFrameAndDispatch();
     host::Routine WaitForTarget(std::string id);
     void AbandonStep();
+    void LoseTarget();
     void SetUpStep(host::RectTransform& target);
     void TargetZone(host::RectTransform& target, TutorialLockZoneType zoneType, bool hold);
     void ApplyPanels(float share) const;
@@ -124,6 +125,7 @@ private:
 
     // The step's target and the hooks on it.
     host::Ref<host::RectTransform> _posTarget;
+    bool _targetFound = false;
     host::Ref<host::Button> _buttonTemp;
     host::ListenerId _buttonListener = host::ListenerId::None;
     host::Ref<UIPointerClick> _uIPointerClickTemp;

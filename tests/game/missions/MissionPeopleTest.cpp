@@ -179,9 +179,13 @@ TEST_F(MissionPeopleTest, RepairSceneRaisesTheCameraLightsTheLampAndGivesTheView
 TEST_F(MissionPeopleTest, RepairedLighthouseIsLitAtStartAndOutOfTheStorysReach) {
     Preferences::SetInt("lightHouseMission", 0);
     StartGame();
-    const LightHouseObject& lightHouse = *Scene::Find<LightHouseObject>();
+    LightHouseObject& lightHouse = *Scene::Find<LightHouseObject>();
     EXPECT_TRUE(IsLit(*lightHouse.GetTransform().Find("Lamp/Model")->GetObject().GetComponent<Renderer>()));
     EXPECT_FALSE(MissionTargetObjectManager::instance()->LightHouse());
+
+    Talk(MeetPerson(MissionNPCType::IdleTalking, "FixLightHouse, EndTalkAgree"));
+    EXPECT_EQ(stepsDone, 1);
+    EXPECT_FALSE(lightHouse.IsScenePlaying());
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
+#include "game/battle/FishingBattleControl.h"
+#include "game/battle/FishingBattleInitiationArea.h"
 #include "game/data/DataFishing.h"
+#include "game/data/DataPlayer.h"
+#include "game/dialog/ConversationManager.h"
+#include "game/dialog/DialogNodeGraph.h"
 #include "game/missions/ItemCollectionMinigame.h"
 #include "game/missions/MissionObject.h"
 #include "game/missions/MissionTest.h"
 #include "game/world/TimeManager.h"
 #include "game/world/WeatherManager.h"
+#include "host/input/Input.h"
 
 using namespace Game;
 
@@ -32,6 +38,26 @@ public:
         Land("Perch");
     }
     using MissionTest::Land;
+
+protected:
+    // A dialogue of one sentence, which agrees.
+    void WriteAgreeingDialog(const std::string& path, const std::string& sentence = "Well then") {
+        WriteContent(path, fmt::format("{{say: {}, call: [EndTalkAgree]}}", sentence));
+    }
+    // The mission person of the step, if there is one.
+    static host::Ref<MissionObject> Person() { return host::Scene::Find<MissionObject>(); }
+    // Uses the person and passes the dialogue's sentences, as the player's prompt and keys do.
+    void TalkTo(MissionObject& person, std::string_view firstSentence = "Well then") {
+        person.InteractFunction({});
+        EXPECT_TRUE(RunUntil([&] { return IsShowing(firstSentence); }, 3)) << firstSentence;
+        for (int press = 0; press < 10 && ConversationManager::instance()->IsPlaying(); ++press) {
+            host::Input::KeyDown(host::Key::Space);
+            RunFrames();
+            host::Input::KeyUp(host::Key::Space);
+            RunSeconds(0.2);
+        }
+        RunSeconds(1);
+    }
 };
 
 TEST_F(StepConditionsTest, CounterWithASpeciesCountsOnlyThatSpecies) {
@@ -211,6 +237,76 @@ missionStepDatas:
     const MissionDataUpdate& texts = Runner("Talk")->GetMissionDataUpdate();
     EXPECT_EQ(texts.DescriptionMission, "See Marlo");
     EXPECT_TRUE(texts.UseToggle && texts.StatusToggle);
+}
+
+TEST_F(StepConditionsTest, AgreeingWithThePersonHandsTheRewardOver) {
+    WriteAgreeingDialog("dialogs/Claim.yaml");
+    StartStep(R"(
+      - {missionConditionEnum: Talking, talkingMission: {npcTargetIdentifier: missions/targets.yaml#Harbourmaster, dialog: dialogs/Claim.yaml}})");
+    ASSERT_TRUE(Person());
+    EXPECT_FALSE(IsStepOver());
+    TalkTo(*Person());
+    EXPECT_TRUE(IsStepOver());
+    RunFrames(2);
+    EXPECT_FALSE(Person());
+}
+
+TEST_F(StepConditionsTest, LostBattleIsOfferedAgainAndOnlyAWinEndsTheStep) {
+    WriteAgreeingDialog("dialogs/Challenge.yaml", "Fancy a contest");
+    WriteAgreeingDialog("dialogs/Rematch.yaml", "Once more");
+    StartStep(R"(
+      - missionConditionEnum: FishingBattle
+        fishingBattle:
+          npcTargetIdentifier: missions/targets.yaml#Harbourmaster
+          npcDialogStart: dialogs/Challenge.yaml
+          npcDialogStartAgain: dialogs/Rematch.yaml
+          battleObject: templates/battle/Battle.yaml)",
+              "Beat {NAME}");
+    EXPECT_EQ(RowLine("Chain"), "Beat Marlo");
+    EXPECT_FALSE(host::Scene::Find<FishingBattleControl>());
+
+    const auto startBattle = [this](std::string_view offer) {
+        TalkTo(*Person(), offer);
+        RunFrames(2);
+        EXPECT_FALSE(Person());
+        const auto referee = host::Scene::Find<FishingBattleControl>();
+        Teleport(referee->startArea().GetTransform().Position() + host::kRight * 1.5f, -90);
+        RunSeconds(0.5);
+        Tap("Start");
+        return referee;
+    };
+    startBattle("Fancy a contest");
+    Teleport(PlayerPosition() + host::kRight * 9.0f);
+    RunFrames(2);
+    ASSERT_TRUE(Person());
+    EXPECT_FALSE(IsStepOver());
+
+    const auto referee = startBattle("Once more");
+    for (int fish = 0; fish < 7; ++fish) Kivro::StaticBus<Mission_Event_FishingInfor>::Post({Fish("Perch")});
+    EXPECT_TRUE(RunUntil([this] { return IsStepOver(); }, 6));
+    RunFrames(2);
+    EXPECT_FALSE(referee);
+}
+
+TEST_F(StepConditionsTest, PersonWhoStartedTheMinigameStaysAndStartsNoSecond) {
+    WriteAgreeingDialog("dialogs/Shards.yaml");
+    StartStep(R"(
+      - missionConditionEnum: CollectMinigame
+        minigameCollection:
+          npcTargetIdentifier: missions/targets.yaml#Harbourmaster
+          npcDialog: dialogs/Shards.yaml
+          minigame: templates/missions/lens-shards.yaml)",
+              "Find the shards for {NAME}");
+    EXPECT_EQ(RowLine("Chain"), "Find the shards for Marlo");
+    EXPECT_TRUE(host::Scene::FindAll<ItemCollectionMinigame>().empty());
+
+    TalkTo(*Person());
+    EXPECT_EQ(host::Scene::FindAll<ItemCollectionMinigame>().size(), 5u);
+    EXPECT_EQ(RowLine("Chain"), "Find the shards for Marlo(0/5)");
+    ASSERT_TRUE(Person());
+    EXPECT_EQ(Person()->GetTitleInteract(), "Talk");
+    TalkTo(*Person());
+    EXPECT_EQ(host::Scene::FindAll<ItemCollectionMinigame>(host::Include::Inactive).size(), 5u);
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndEndsWithTheToast) {
 
     shark->ActiveCuscene();
     RunSeconds(0.5);
+    shark->ActiveCuscene();
     EXPECT_TRUE(shark->IsPlaying());
     EXPECT_FALSE(joystick.IsActive());
     EXPECT_NE(camera.FollowTransform, followed);

@@ -123,8 +123,13 @@ TEST_F(TutorialTest, ClickStepsRunOnTheButtonAndLeaveNoHookBehind) {
     EXPECT_EQ(ownClicks, 3);
 }
 
+// A chain on show goes on meanwhile, and its end calls its own callback alone.
 TEST_F(TutorialTest, NothingToPlayOnlyRunsTheCallbackOnce) {
-    AddTarget(kButtonId, true);
+    RectTransform& target = AddTarget(kImageId, true);
+    int shownEnds = 0;
+    tutorial->PlayTutorial(Chain("  - {tutorialText: Shown, idPosClick: tutorials/buttons.yaml#SellFish}\n", "Shown"),
+                           [&] { ++shownEnds; });
+    Settle();
     DataTutorial::DoneTutorialChain("Done");
     const std::shared_ptr<TutorialChain> chains[] = {Chain(kTwoClicks, "Done"), Chain("  []\n", "Empty"), nullptr};
     for (const auto& chain : chains) {
@@ -132,10 +137,15 @@ TEST_F(TutorialTest, NothingToPlayOnlyRunsTheCallbackOnce) {
         Play(chain);
         Settle();
         EXPECT_EQ(callbacks, 1) << (chain ? chain->idChain : "none");
-        EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+        EXPECT_TRUE(IsShowing("Shown"));
     }
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(DataTutorial::CheckTutorialDone("Empty"));
+
+    Click(target);
+    EXPECT_EQ(shownEnds, 1);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TutorialTest, HoldStepNeedsItsWholeDurationInOnePress) {
@@ -185,6 +195,20 @@ TEST_F(TutorialTest, StepWaitsASecondForItsButtonAndThenGivesUp) {
     EXPECT_FALSE(DataTutorial::CheckTutorialDone("Missing"));
     // Nothing is left to hold the fingers.
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+}
+
+TEST_F(TutorialTest, StepWhoseButtonGoesIsGivenUpInsteadOfLockingTheScreen) {
+    RectTransform& target = AddTarget(kButtonId, true);
+    Play(Chain(kTwoClicks));
+    Settle();
+    target.GetObject().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+    target.GetObject().SetActive(true);
+    target.GetComponent<Button>()->onClick.Raise();
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(TutorialTest, DragStepIsGivenUpInsteadOfLockingTheScreen) {
@@ -246,6 +270,9 @@ TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
         ExpectRect(Part("Left"), {0, hole.min.y}, {hole.min.x, hole.Max().y}, what + " left");
         ExpectRect(Part("Right"), {hole.Max().x, hole.min.y}, {screen.x, hole.Max().y}, what + " right");
         ExpectRect(Part("Hand/Zone"), hole.min, hole.Max(), what + " zone");
+        const Rect bubble = Part("Bubble").ScreenRect();
+        EXPECT_THAT(bubble.Intersection({{}, screen}).size, IsNear(bubble.size, kPixelSlack)) << what << " bubble";
+        EXPECT_TRUE(bubble.Intersection(hole).IsEmpty()) << what << " bubble";
 
         Tap("Settings");
         EXPECT_FALSE(Scene::Find<Kivro::View>()) << what;
@@ -263,10 +290,8 @@ TEST_F(TutorialTest, HoleSitsOnItsButtonAtEveryAspectRatio) {
 
 namespace {
 
-// Each of the manager's chains plays, points only at buttons that screens enter in the registry, and says what to do in
-// every language within its bubble.
-TEST_F(TutorialTest, EveryChainOfTheManagerPlaysAndReadsInEveryLanguage) {
-    const Value& buttons = Assets::ReadYaml("tutorials/buttons.yaml");
+// Each of the manager's entry points plays a chain of its own.
+TEST_F(TutorialTest, EveryLessonOfTheManagerPlaysItsOwnChain) {
     const auto plays = {&TutorialManager::PlayReelFishTutorial,
                         &TutorialManager::PlayTutorialFirstFishSellOnShop,
                         &TutorialManager::PlayTutorialFirstBuyBaitOnShop,
@@ -275,31 +300,44 @@ TEST_F(TutorialTest, EveryChainOfTheManagerPlaysAndReadsInEveryLanguage) {
                         &TutorialManager::PlayTutorialBuyBaitAndEquipBait,
                         &TutorialManager::PlayTutorialUseBoat,
                         &TutorialManager::PlayTutorialActiveBuff};
-    Text& bubble = *At("/Tutorial/Bubble/Text").GetComponent<Text>();
     std::set<std::string> chains;
     for (const auto play : plays) {
         ((*tutorial).*play)();
-        const std::shared_ptr<TutorialChain> chain = tutorial->LastChain();
-        ASSERT_TRUE(chain && tutorial->CurrentStep());
-        chains.insert(chain->idChain);
+        ASSERT_TRUE(tutorial->LastChain() && tutorial->CurrentStep());
+        chains.insert(tutorial->LastChain()->idChain);
+        tutorial->CancelReelFishTutorial();
+    }
+    EXPECT_EQ(chains.size(), plays.size());
+}
+
+// Every shipped chain points only at buttons that screens enter in the registry, and says what to do in every language
+// within its bubble.
+TEST_F(TutorialTest, EveryShippedChainPointsAtKnownButtonsAndReadsInEveryLanguage) {
+    const Value& buttons = Assets::ReadYaml("tutorials/buttons.yaml");
+    Text& bubble = *At("/Tutorial/Bubble/Text").GetComponent<Text>();
+    At("/Tutorial/Bubble").SetActive(true);
+    int chains = 0;
+    for (const std::string& path : Assets::List("tutorials")) {
+        if (path == "tutorials/buttons.yaml") continue;
+        const auto chain = Assets::Load<TutorialChain>(path);
+        ++chains;
+        ASSERT_FALSE(chain->steps.empty()) << path;
         for (const TutorialStep& step : chain->steps) {
-            ASSERT_TRUE(step.Target()) << chain->idChain;
-            EXPECT_TRUE(buttons.Find(step.Target()->idString())) << chain->idChain;
+            ASSERT_TRUE(step.Target()) << path;
+            EXPECT_TRUE(buttons.Find(step.Target()->idString())) << path;
             std::set<std::string> texts;
             for (const std::string& language : Localization::Languages()) {
                 Localization::SetCurrentLanguage(language);
                 texts.insert(step.tutorialText.Text());
-                At("/Tutorial/Bubble").SetActive(true);
                 bubble.SetText(step.tutorialText.Text());
                 RunFrames(2);
                 const Vec2 spill = bubble.TextSize() - RectTransform::Of(bubble).Size();
-                EXPECT_LE(std::max(spill.x, spill.y), kPixelSlack) << chain->idChain << ": " << bubble.GetText();
+                EXPECT_LE(std::max(spill.x, spill.y), kPixelSlack) << path << ": " << bubble.GetText();
             }
-            EXPECT_EQ(texts.size(), Localization::Languages().size()) << chain->idChain;
+            EXPECT_EQ(texts.size(), Localization::Languages().size()) << path;
         }
-        tutorial->CancelReelFishTutorial();
     }
-    EXPECT_EQ(chains.size(), plays.size());
+    EXPECT_GE(chains, 8);
 }
 
 }  // namespace

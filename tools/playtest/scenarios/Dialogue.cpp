@@ -1,10 +1,8 @@
-#include "game/dialog/ConversationManager.h"
-#include "game/dialog/DialogBehaviour.h"
 #include "game/missions/DataMission.h"
-#include "game/missions/MissionObject.h"
-#include "host/scene/Scene.h"
+#include "host/content/Localization.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Talker.h"
 
 namespace playtest {
 namespace {
@@ -12,93 +10,80 @@ namespace {
 using host::Key;
 
 constexpr const char* kHarbourmaster = "/GullHarbour/Markers/Harbourmaster";
-constexpr const char* kOffer = "Take mission First Cast";
 constexpr const char* kFirstChain = "MissionChain_1_1";
+constexpr const char* kFirstStep = "MeetHarbourmaster";
 constexpr const char* kDecline = "Maybe later.";
-constexpr float kViewFromTheSide = 35;
+constexpr const char* kSecondLanguage = "Tiếng Việt";
 
-// Walks up to the harbourmaster, hears him out and turns him down, then comes back, asks what the catch is and takes
-// the rod. Sentences are passed by Enter, Space and taps; the answers are chosen by a tap and by a digit.
+// Walks up to the harbourmaster, hears him out and turns him down; then, in Vietnamese, comes back, asks what the
+// catch is and takes the rod. Sentences are cut short and passed by Enter, Space and taps; the answers are chosen by a
+// tap and by a digit.
 class Dialogue {
 public:
-    explicit Dialogue(Playtest& game) : _game(game), _pilot(game) {}
+    explicit Dialogue(Playtest& game) : _game(game), _pilot(game), _talker(game, _pilot) {}
 
     void Play() {
-        WalkUpToTheHarbourmaster();
-        _game.TapWhenReady(kOffer);
+        _talker.WalkUpTo(kHarbourmaster);
+        _game.Shot("offer");
+        _game.Tap("Options/Option");
         HearTheOffer(Key::Enter);
         _game.Shot("answers");
         _game.TapWhenReady(kDecline);
-        PassSentences(Pass::Tap);
-        Playtest::Expect(!IsTalking(), "the dialogue to close once he is turned down");
-        Playtest::Expect(CurrentStep() == "MeetHarbourmaster", "the step to wait for the player");
-        _game.WaitUntil("the offer to come back", [] { return Playtest::CanTap(kOffer); });
+        _game.Wait(1);
+        _game.Shot("reply");
+        _talker.ReadToTheEnd(std::nullopt);
+        Playtest::Expect(CurrentStep() == kFirstStep, "the step to wait for the player");
+        _game.WaitUntil("the offer to come back", Talker::HasOffer);
         _game.Shot("refused");
 
+        ChooseLanguage(kSecondLanguage);
         _game.PressKey(Key::E);
         HearTheOffer(Key::Space);
+        _game.Shot("answers");
         _game.PressKey(Key::Digit2);
-        PassSentences(Pass::Enter);
-        Playtest::Expect(!IsTalking(), "the dialogue to close once he is taken up");
-        _game.WaitUntil("the step after the talk", [] { return CurrentStep() != "MeetHarbourmaster"; });
+        _talker.ReadToTheEnd(Key::Enter);
+        _game.WaitUntil("the step after the talk", [] { return CurrentStep() != kFirstStep; });
         _game.Wait(1);
         _game.Shot("agreed");
 
         _game.report.Set("step", CurrentStep());
-        _game.report.Set("offerGone", !Playtest::Find(kOffer).has_value());
+        _game.report.Set("offerGone", !Talker::HasOffer());
     }
 
 private:
-    enum class Pass { Enter, Space, Tap };
-
-    static bool IsTalking() { return Game::ConversationManager::instance()->IsPlaying(); }
-
     static std::string CurrentStep() {
         const Game::MissionProgress* progress = Game::DataMission::GetMissionProgressMissionDoing(kFirstChain);
         return progress ? progress->missionStepID : "";
     }
 
-    static talvenor::DialogBehaviour& Runner() { return *Game::ConversationManager::instance()->dialogBehaviour(); }
-
-    void WalkUpToTheHarbourmaster() {
-        const host::Vec3 person = Pilot::PositionOf(kHarbourmaster);
-        _game.WaitUntil("the harbourmaster's offer",
-                        [] { return host::Scene::Find<Game::MissionObject>() != nullptr; });
-        _pilot.GoTo(person + host::Vec3(-1.2f, 0, -2));
-        // From over the player's shoulder, so that the person stands clear of the answers, on the left.
-        const host::Vec3 toPerson = person - _pilot.Position();
-        _pilot.Look(glm::degrees(std::atan2(toPerson.x, toPerson.z)) + kViewFromTheSide, 12);
-        _game.Wait(0.5);
-        _game.Shot("offer");
-    }
-
-    // His two sentences: the first is cut short by a press and passed by the next, the second is read to the end.
+    // His first sentence is cut short by a press and passed by the next; the second is read to its end.
     void HearTheOffer(Key key) {
-        _game.WaitUntil("the panel", [] { return IsTalking() && Playtest::Find("Marlo").has_value(); });
+        _game.WaitUntil("the panel", [] { return Talker::IsTalking() && Playtest::Find("Marlo").has_value(); });
         _game.Wait(0.5);
         _game.Shot("typing");
         _game.PressKey(key);
         _game.Wait(0.2);
         _game.PressKey(key);
-        _game.WaitUntil("the answers", [] { return Playtest::CanTap(kDecline); });
+        _talker.WaitForAnswers();
+        _game.Wait(0.5);
     }
 
-    void PassSentences(Pass pass) {
-        for (int sentence = 0; sentence < 4 && IsTalking(); ++sentence) {
-            _game.Wait(2);  // Long enough to read, and to see the sign that a tap goes on.
-            if (sentence == 0) _game.Shot("reply");
-            if (!Runner().IsDialogStarted()) break;
-            switch (pass) {
-                case Pass::Enter: _game.PressKey(Key::Enter); break;
-                case Pass::Space: _game.PressKey(Key::Space); break;
-                case Pass::Tap: _game.Tap("Shade"); break;
-            }
-        }
-        _game.WaitUntil("the panel to close", [] { return !IsTalking(); });
+    void ChooseLanguage(const std::string& language) {
+        _game.TapWhenReady("Main/Settings");
+        _game.Wait(0.4);
+        _game.TapWhenReady("Language/Picker");
+        _game.Wait(0.4);
+        _game.TapWhenReady(language);
+        _game.Wait(0.4);
+        _game.PressKey(Key::Escape);
+        _game.WaitUntil("the settings to close", [] { return !Playtest::Find("Panel/Close"); });
+        Playtest::Expect(host::Localization::CurrentLanguage() == language, "the chosen language to be in use");
+        _game.WaitUntil("the offer in the new language", Talker::HasOffer);
     }
 
     Playtest& _game;
     Pilot _pilot;
+    Talker _talker;
 };
 
 const Scenario kDialogue("dialogue", [](Playtest& game) { Dialogue(game).Play(); });

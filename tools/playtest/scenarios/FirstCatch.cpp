@@ -101,9 +101,9 @@ private:
 };
 
 const Scenario kFirstCatch("first-catch", [](Playtest& game) { PierFishing(game).PlayFirstCatch(); },
-                          {.prepare = GiveTheRod});
+                          {.prepare = SetTheStoryAside});
 const Scenario kFirstEpic("first-epic", [](Playtest& game) { PierFishing(game).PlayFirstEpic(); },
-                         {.prepare = GiveTheRod});
+                         {.prepare = SetTheStoryAside});
 
 }  // namespace
 }  // namespace playtest

@@ -182,7 +182,7 @@ private:
     Pilot _pilot;
 };
 
-const Scenario kMarket("market", [](Playtest& game) { Market(game).Play(); }, {.prepare = GiveTheRod});
+const Scenario kMarket("market", [](Playtest& game) { Market(game).Play(); }, {.prepare = SetTheStoryAside});
 
 }  // namespace
 }  // namespace playtest

@@ -2,11 +2,14 @@
 #include "game/data/DataPlayer.h"
 #include "game/fishing/FishingController.h"
 #include "game/missions/DataMission.h"
+#include "game/missions/MissionObject.h"
 #include "game/screens/ProgressionManager.h"
+#include "host/scene/Scene.h"
 #include "host/storage/Preferences.h"
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Talker.h"
 
 namespace playtest {
 namespace {
@@ -19,13 +22,18 @@ constexpr const char* kPierEnd = "/GullHarbour/Markers/PierEnd";
 constexpr int kCoins = 50;
 constexpr int kWorms = 3;
 
-// A newcomer's first chain: the arrow leads to the end of the pier, which gives the rod, and the first fish pays coins
-// and bait. The chain's row then leaves the list, and the next chain's takes its place.
+// A newcomer's first chain: the harbourmaster offers it, the arrow leads to the end of the pier, which gives the rod,
+// and the first fish pays coins and bait. The chain's row then leaves the list, and the next chain's takes its place.
 class FirstChain {
 public:
     explicit FirstChain(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
+        // The chain's first step is taken from the harbourmaster, and has no row.
+        _game.WaitUntil("the harbourmaster's offer",
+                        [] { return host::Scene::Find<Game::MissionObject>() != nullptr; });
+        Playtest::Expect(!IsShowing("First Cast"), "no row before the chain is taken");
+        Talker(_game, _pilot).TakeUpOffer("/GullHarbour/Markers/Harbourmaster");
         ReadTheHint();
         WalkToThePierEnd();
         LandTheFirstFish();

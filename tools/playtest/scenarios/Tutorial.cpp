@@ -10,6 +10,7 @@
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Talker.h"
 
 namespace playtest {
 namespace {
@@ -20,15 +21,16 @@ using Game::TutorialManager;
 constexpr int kFinger = 6;
 constexpr const char* kReelChain = "TutorialReelFish";
 
-// A newcomer's first minutes: the rod slot is locked until the first mission hands the rod over at the end of the pier,
-// and at the first bite the screen darkens round the reel button until the player has held it and let go. The next
-// bite comes without the lesson.
-class ReelLesson {
+// A newcomer's first minutes: the rod slot is locked until the harbourmaster's first mission hands the rod over at the
+// end of the pier, and at the first bite the screen darkens round the reel button until the player has held it and let
+// go. The next bite comes without the lesson.
+class FirstLessons {
 public:
-    explicit ReelLesson(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
+    explicit FirstLessons(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
 
     void Play() {
         FindTheRodSlotLocked();
+        Talker(_game, _pilot).TakeUpOffer("/GullHarbour/Markers/Harbourmaster");
         WalkOutForTheRod();
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
@@ -45,6 +47,7 @@ private:
         return host::Scene::FindByPath("/HUD/Main/ItemBar/Slots/Rod")->GetComponent<host::Button>()->IsEnabled();
     }
 
+    // A new player's harbour, before the first mission.
     void FindTheRodSlotLocked() {
         _game.WaitUntil(
             "the harbour", [] { return Playtest::Find("Slots/Rod/Lock").has_value(); }, 30);
@@ -55,7 +58,7 @@ private:
         _game.Shot("locked");
     }
 
-    // The first step of the story ends in the ring at the pier's end, and pays the rod.
+    // The step after the harbourmaster's offer ends in the ring at the pier's end, and pays the rod.
     void WalkOutForTheRod() {
         _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
         _game.WaitUntil("the reward", [] { return Playtest::Find("RewardClaim/Icons/Reward/Badge").has_value(); });
@@ -115,7 +118,7 @@ private:
     Angler _angler;
 };
 
-const Scenario kTutorial("tutorial", [](Playtest& game) { ReelLesson(game).Play(); });
+const Scenario kTutorial("tutorial", [](Playtest& game) { FirstLessons(game).Play(); });
 
 }  // namespace
 }  // namespace playtest

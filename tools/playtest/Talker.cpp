@@ -1,0 +1,59 @@
+#include "playtest/Talker.h"
+
+#include "game/dialog/ConversationManager.h"
+#include "game/dialog/DialogBehaviour.h"
+
+namespace playtest {
+namespace {
+
+// The person stands on the left of the picture, clear of the answers.
+constexpr float kViewFromTheSide = 35;
+constexpr float kViewPitch = 12;
+constexpr int kMostSentences = 12;
+// Long enough to read a sentence, and to see the sign that a tap goes on.
+constexpr double kReadingSeconds = 2;
+
+}  // namespace
+
+void Talker::WalkUpTo(std::string_view marker) {
+    const host::Vec3 person = Pilot::PositionOf(marker);
+    _pilot.GoTo(person + host::Vec3(-1.2f, 0, -2));
+    const host::Vec3 toPerson = person - _pilot.Position();
+    _pilot.Look(glm::degrees(std::atan2(toPerson.x, toPerson.z)) + kViewFromTheSide, kViewPitch);
+    _game.WaitUntil("an offer", HasOffer);
+}
+
+void Talker::TakeUpOffer(std::string_view marker) {
+    WalkUpTo(marker);
+    _game.PressKey(host::Key::E);
+    _game.WaitUntil("the conversation", IsTalking);
+    for (int choice = 0; choice < kMostSentences && IsTalking(); ++choice) {
+        _game.Wait(kReadingSeconds);
+        _game.PressKey(Playtest::CanTap("Answers/Answer") ? host::Key::Digit1 : host::Key::Enter);
+    }
+    _game.WaitUntil("the conversation to end", [] { return !IsTalking(); });
+}
+
+bool Talker::IsTalking() {
+    return Game::ConversationManager::instance()->IsPlaying();
+}
+
+bool Talker::HasOffer() {
+    return Playtest::CanTap("Options/Option");
+}
+
+void Talker::WaitForAnswers() {
+    _game.WaitUntil("the answers", [] { return Playtest::CanTap("Answers/Answer"); });
+}
+
+void Talker::ReadToTheEnd(std::optional<host::Key> key) {
+    const talvenor::DialogBehaviour& runner = *Game::ConversationManager::instance()->dialogBehaviour();
+    for (int sentence = 0; sentence < kMostSentences && runner.IsDialogStarted(); ++sentence) {
+        _game.Wait(kReadingSeconds);
+        if (!runner.IsDialogStarted()) break;
+        key ? _game.PressKey(*key) : _game.Tap("Shade");
+    }
+    _game.WaitUntil("the conversation to end", [] { return !IsTalking(); });
+}
+
+}  // namespace playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "playtest/Pilot.h"
+
+namespace playtest {
+
+// Talks to the people whom the story names, as a player would: walks up to one, uses the option over their head, reads
+// every sentence to its end and chooses answers by their digits.
+class Talker {
+public:
+    Talker(Playtest& game, Pilot& pilot) : _game(game), _pilot(pilot) {}
+
+    // Stops beside the person on this marker, and looks from over the shoulder so that the answers leave them in
+    // sight. Answers once the person has an offer.
+    void WalkUpTo(std::string_view marker);
+    // Uses the offer with E, chooses the first answer at every choice and reads on to the end.
+    void TakeUpOffer(std::string_view marker);
+
+    static bool IsTalking();
+    static bool HasOffer();
+    // Until the answers can be tapped.
+    void WaitForAnswers();
+    // Goes on with this key, or by a tap without one, until the dialogue has closed.
+    void ReadToTheEnd(std::optional<host::Key> key);
+
+private:
+    Playtest& _game;
+    Pilot& _pilot;
+};
+
+}  // namespace playtest
