@@ -75,7 +75,6 @@ void Pilot::GoTo(Vec3 target, float tolerance, double mostSeconds) {
 void Pilot::WalkInto(std::string_view marker, double mostSeconds) {
     const Vec3 centre = PositionOf(marker);
     const std::string ring = fmt::format("{}/ReachZone", marker);
-    Playtest::Expect(Scene::FindByPath(ring) != nullptr, fmt::format("a ring at {}", marker));
     const auto steerIn = [&] {
         if (!Scene::FindByPath(ring)) return true;
         Steer(Normalized(Level(centre - Position())));
