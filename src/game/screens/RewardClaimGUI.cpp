@@ -81,7 +81,7 @@ Routine RewardClaimGUI::InitRewardIcon(std::vector<MissionRewardBase> rewards) {
 // ---- Icons --------------------------------------------------------------------------------------------------------
 
 // Stops at a reward whose payload is missing, as the effects do.
-bool RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) {
+void RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) {
     _icons.clear();
     for (const MissionRewardBase& reward : rewards) {
         Ref<RewardClaimInfor> icon;
@@ -89,23 +89,20 @@ bool RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) 
             case MissionRewardEnum::Coin: icon = CreateIcon(_iconMoney, reward.coinReward.amount, kFlat); break;
             case MissionRewardEnum::UnlockRodFunction:
                 if (!reward.rodFeatureReward.rodData) {
-                    Log::Warning("REWARD UNLOCK ROD FUNCTION NULL CHECK AGAIN");
-                    return false;
+                    return Log::Warning("REWARD UNLOCK ROD FUNCTION NULL CHECK AGAIN");
                 }
                 if (_mainGUI) _mainGUI->ResetScroll();
                 icon = CreateIcon(reward.rodFeatureReward.rodData->sprite, 1, kRodAngles);
                 break;
             case MissionRewardEnum::Bait:
                 if (!reward.baitReward.baitData) {
-                    Log::Warning("REWARD BAIT NULL CHECK AGAIN");
-                    return false;
+                    return Log::Warning("REWARD BAIT NULL CHECK AGAIN");
                 }
                 icon = CreateIcon(reward.baitReward.baitData->icon, reward.baitReward.amount, kFlat);
                 break;
             case MissionRewardEnum::Rod:
                 if (!reward.rodReward.rodData) {
-                    Log::Warning("REWARD ROD NULL CHECK AGAIN");
-                    return false;
+                    return Log::Warning("REWARD ROD NULL CHECK AGAIN");
                 }
                 icon = CreateIcon(reward.rodReward.rodData->sprite, 1, kRodAngles);
                 break;
@@ -119,7 +116,6 @@ bool RewardClaimGUI::CreateIcons(const std::vector<MissionRewardBase>& rewards) 
         }
         _icons.push_back(icon);
     }
-    return true;
 }
 
 Ref<RewardClaimInfor> RewardClaimGUI::CreateIcon(std::shared_ptr<Sprite> sprite, int amount, Vec3 angles) {

@@ -32,12 +32,10 @@ public:
     const std::vector<host::Ref<RewardClaimInfor>>& Icons() const { return _icons; }
 
 private:
-    friend class RewardClaimEffect;
-
     void OnFirstFrame() override;
 
     host::Routine InitRewardIcon(std::vector<MissionRewardBase> rewards);
-    bool CreateIcons(const std::vector<MissionRewardBase>& rewards);
+    void CreateIcons(const std::vector<MissionRewardBase>& rewards);
     host::Ref<RewardClaimInfor> CreateIcon(std::shared_ptr<host::Sprite> sprite, int amount, host::Vec3 angles);
     void RunEffects(const std::vector<MissionRewardBase>& rewards);
     void BurstCoins(RewardClaimInfor& icon);

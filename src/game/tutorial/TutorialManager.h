@@ -33,8 +33,9 @@ public:
 
     void Describe(host::Fields& field) override;
 
-    // Replaces the chain on show. The action runs when the chain ends, when a step is abandoned for want of its
-    // button, and at once if there is nothing to play or the chain was completed before.
+    // A chain to play replaces the one on show. Its action runs when it ends, and when a step is given up for want of
+    // its button. With nothing to play, or a chain completed before, the action runs at once and the chain on show
+    // stays.
     void PlayTutorial(Chain tutorialChainInput, Action actionDoneTutorial = {});
 
     void PlayReelFishTutorial() { PlayTutorial(_tutorialReelFish); }
