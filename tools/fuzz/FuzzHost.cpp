@@ -26,6 +26,10 @@ void FuzzHost::Start() {
     std::string pattern = (fs::temp_directory_path() / "tideline-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     TheDataFolder() = pattern;
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(TheDataFolder(), ignored);
+    });
     // Thousands of inputs a second each warn of what is wrong with them.
     host::Log::SetSink([](host::LogLevel, std::string_view) {});
     engine->emplace(host::EngineOptions{

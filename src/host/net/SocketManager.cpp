@@ -220,7 +220,12 @@ void SocketManager::ReadPayload(std::string_view payload) {
 void SocketManager::ReadPacket(std::string_view packet) {
     if (packet.empty()) return;
     switch (packet.front()) {
-        case kEnginePing: _outbox.push_back(std::string(1, kEnginePong)); break;
+        case kEnginePing: {
+            // One waiting answer does for any number of pings, so a body full of them cannot fill the memory.
+            const std::string pong(1, kEnginePong);
+            if (std::ranges::find(_outbox, pong) == _outbox.end()) _outbox.push_back(pong);
+            break;
+        }
         case kEngineClose: Lose("the server closed the session"); break;
         case kEngineMessage: ReadSocketPacket(packet.substr(1)); break;
         case kEngineNoop:
