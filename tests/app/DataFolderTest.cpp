@@ -31,7 +31,9 @@ protected:
     }
 
     void TearDown() override {
-        if (_isMounted) RunProgram(fmt::format("umount '{}'", Saves().string()));
+        // Undoes what the test did to the data folder, so that it can go.
+        const std::string undo = _isMounted ? "umount" : "chmod -R u+w";
+        RunProgram(fmt::format("{} '{}'", undo, Saves().string()));
         fs::remove_all(_folder);
     }
 
@@ -65,17 +67,18 @@ protected:
         return result;
     }
 
-    // Puts a file system in place of the data folder, with the saves copied in; false if that needs rights we lack.
+    // Puts a small file system in place of the data folder, with the saves copied in. False if this process may
+    // not mount one.
     bool Mount(const std::string& options) {
         if (geteuid() != 0) return false;
         const fs::path copy = _folder / "copy";
         fs::copy(Saves(), copy, fs::copy_options::recursive);
-        const ProgramResult mounted =
-            RunProgram(fmt::format("mount -t tmpfs -o {} tideline '{}' && cp -a '{}'/. '{}'", options, Saves().string(),
-                                   copy.string(), Saves().string()));
-        _isMounted = mounted.exitCode == 0;
-        EXPECT_TRUE(_isMounted) << testing::PrintToString(mounted.errors);
-        return _isMounted;
+        const std::string saves = Saves().string();
+        _isMounted = RunProgram(fmt::format("mount -t tmpfs -o size=1m tideline '{}'", saves)).exitCode == 0;
+        if (!_isMounted) return false;
+        return RunProgram(
+                   fmt::format("cp -a '{}'/. '{}' && mount -o remount,{} '{}'", copy.string(), saves, options, saves))
+                   .exitCode == 0;
     }
 
     static int CountLines(const std::vector<std::string>& lines, std::string_view text) {
@@ -127,7 +130,7 @@ TEST_F(DataFolderTest, DamagedSavesAreKeptWithOneLineEachAndTheGameStarts) {
 }
 
 TEST_F(DataFolderTest, FullDiskLeavesTheSavesWhole) {
-    if (!Mount("size=1m")) GTEST_SKIP() << "a full disk is a small tmpfs, and mounting one needs root";
+    if (!Mount("rw")) GTEST_SKIP() << "a full disk is a small tmpfs, and this process may not mount one";
     const Contents before = SaveFiles();
     // Fills what is left, so that every save that the play makes fails.
     RunProgram(fmt::format("cat /dev/zero >'{}/filler'", Saves().string()));
@@ -139,14 +142,15 @@ TEST_F(DataFolderTest, FullDiskLeavesTheSavesWhole) {
 
 TEST_F(DataFolderTest, UnwritableFolderLeavesTheSavesWhole) {
     // Root ignores permissions, so for root the folder is a file system mounted read-only.
-    if (!Mount("size=1m") || RunProgram(fmt::format("mount -o remount,ro '{}'", Saves().string())).exitCode != 0) {
+    if (geteuid() != 0) {
         RunProgram(fmt::format("chmod -R a-w '{}'", Saves().string()));
+    } else if (!Mount("ro")) {
+        GTEST_SKIP() << "root ignores permissions, and this process may not mount a read-only folder";
     }
     const Contents before = SaveFiles();
     const ProgramResult result = Play();
     EXPECT_EQ(SaveFiles(), before);
     EXPECT_THAT(result.errors, Contains(HasSubstr("Save failed: Game.DataPlayer: cannot write")));
-    if (!_isMounted) RunProgram(fmt::format("chmod -R u+w '{}'", Saves().string()));
 }
 
 }  // namespace
