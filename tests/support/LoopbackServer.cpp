@@ -11,6 +11,7 @@ struct LoopbackServer::State {
     std::thread thread;
     std::mutex mutex;
     std::vector<std::string> requests;
+    std::vector<std::string> posts;
 };
 
 LoopbackServer::LoopbackServer(Handler handler, const Certificate* certificate) : _state(std::make_unique<State>()) {
@@ -29,6 +30,11 @@ LoopbackServer::LoopbackServer(Handler handler, const Certificate* certificate) 
         response.set_content(reply.body, "text/plain");
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     });
+    _state->server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(_state->mutex);
+        _state->posts.push_back(request.body);
+        response.set_content("ok", "text/plain");
+    });
 
     const int port = _state->server->bind_to_any_port("127.0.0.1");
     if (port < 0) throw std::runtime_error("the test server could not start");
@@ -45,4 +51,9 @@ LoopbackServer::~LoopbackServer() {
 std::vector<std::string> LoopbackServer::Requests() const {
     const std::scoped_lock lock(_state->mutex);
     return _state->requests;
+}
+
+std::vector<std::string> LoopbackServer::Posts() const {
+    const std::scoped_lock lock(_state->mutex);
+    return _state->posts;
 }

@@ -30,6 +30,8 @@ public:
     const std::string& Url() const { return _url; }
     // The targets asked for so far, in order.
     std::vector<std::string> Requests() const;
+    // The bodies posted so far, in order. A post is answered "ok".
+    std::vector<std::string> Posts() const;
 
 private:
     struct State;

@@ -40,6 +40,16 @@ constexpr std::string_view kTextType = "text/plain; charset=UTF-8";
 // What a long poll may take beyond the server's promise to ping.
 constexpr std::chrono::milliseconds kPollGrace = std::chrono::seconds(5);
 
+// The longest ping interval or time-out that a server may ask for. The poll's time limit adds them up.
+constexpr std::chrono::milliseconds kLongestPingTime = std::chrono::hours(1);
+
+std::chrono::milliseconds ReadPingTime(const Value& value) {
+    const std::chrono::milliseconds time(value.AsInteger());
+    if (time <= std::chrono::milliseconds::zero() || time > kLongestPingTime)
+        value.FailExpected("a ping time in range");
+    return time;
+}
+
 std::vector<std::string_view> SplitPayload(std::string_view payload) {
     std::vector<std::string_view> packets;
     while (!payload.empty()) {
@@ -140,22 +150,26 @@ Task<std::optional<SocketManager::Session>> SocketManager::Handshake() {
         Report(fmt::format("the handshake failed: {}", response.error));
         co_return std::nullopt;
     }
-    const std::vector<std::string_view> packets = SplitPayload(response.body);
     try {
-        if (packets.empty() || packets.front().empty() || packets.front().front() != kEngineOpen) {
-            throw Error("the server did not open a session");
-        }
-        const Value open = ParseJson(packets.front().substr(1));
-        Session session;
-        session.id = open.At("sid").AsText();
-        session.pingInterval = std::chrono::milliseconds(open.At("pingInterval").AsInteger());
-        session.pingTimeout = std::chrono::milliseconds(open.At("pingTimeout").AsInteger());
-        if (session.id.empty()) throw Error("the session has no id");
-        co_return session;
+        co_return ReadSession(response.body);
     } catch (const Error& error) {
         Report(fmt::format("the handshake failed: {}", error.what()));
         co_return std::nullopt;
     }
+}
+
+SocketManager::Session SocketManager::ReadSession(std::string_view body) {
+    const std::vector<std::string_view> packets = SplitPayload(body);
+    if (packets.empty() || packets.front().empty() || packets.front().front() != kEngineOpen) {
+        throw Error("the server did not open a session");
+    }
+    const Value open = ParseJson(packets.front().substr(1));
+    Session session;
+    session.id = open.At("sid").AsText();
+    session.pingInterval = ReadPingTime(open.At("pingInterval"));
+    session.pingTimeout = ReadPingTime(open.At("pingTimeout"));
+    if (session.id.empty()) throw Error("the session has no id");
+    return session;
 }
 
 Routine SocketManager::Poll(Session session) {
@@ -206,7 +220,12 @@ void SocketManager::ReadPayload(std::string_view payload) {
 void SocketManager::ReadPacket(std::string_view packet) {
     if (packet.empty()) return;
     switch (packet.front()) {
-        case kEnginePing: _outbox.push_back(std::string(1, kEnginePong)); break;
+        case kEnginePing: {
+            // One waiting answer does for any number of pings, so a body full of them cannot fill the memory.
+            const std::string pong(1, kEnginePong);
+            if (std::ranges::find(_outbox, pong) == _outbox.end()) _outbox.push_back(pong);
+            break;
+        }
         case kEngineClose: Lose("the server closed the session"); break;
         case kEngineMessage: ReadSocketPacket(packet.substr(1)); break;
         case kEngineNoop:

@@ -61,15 +61,18 @@ public:
     // A handshake or a connection that failed, or a packet that cannot be read.
     Event<const std::string&> onError;
 
-private:
+    // What a handshake opens: the server's id of it, and how often it pings and how long it waits for an answer.
     struct Session {
         std::string id;
         std::chrono::milliseconds pingInterval{};
         std::chrono::milliseconds pingTimeout{};
     };
 
+private:
     Routine Run();
     Task<std::optional<Session>> Handshake();
+    // The server's answer to a handshake. Raises an Error if it opens no session.
+    static Session ReadSession(std::string_view body);
     Routine Poll(Session session);
     Routine Flush(Session session);
     Routine Farewell(std::string url);

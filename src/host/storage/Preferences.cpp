@@ -19,12 +19,14 @@ Entries Load() {
         const auto text = Files::Read(FilePath());
         return text ? FromJson<Entries>(*text) : Entries();
     } catch (const Error& error) {
-        Log::Warning("The preferences are unreadable and start afresh: {}", error.what());
-    }
-    try {
-        Files::KeepDamaged(FilePath());
-    } catch (const Error& error) {
-        Log::Warning("{}", error.what());
+        // One line says what is wrong and where the player's settings went.
+        try {
+            Files::KeepDamaged(FilePath());
+            Log::Warning("The preferences are unreadable, kept as {}.damaged, and start afresh: {}",
+                         FilePath().filename().string(), error.what());
+        } catch (const Error& keeping) {
+            Log::Warning("The preferences are unreadable and start afresh: {}; {}", error.what(), keeping.what());
+        }
     }
     return {};
 }

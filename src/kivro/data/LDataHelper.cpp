@@ -60,13 +60,22 @@ void LDataHelper::DeleteAllInDevice() {
 }
 
 bool LDataHelper::ReadFile(const Path& filePath, const Reader& read) {
-    std::optional<std::string> bytes;
-    const bool isSound = Attempt("Load", filePath, [&] {
-        bytes = host::Files::Read(filePath);
+    try {
+        const std::optional<std::string> bytes = host::Files::Read(filePath);
         if (bytes) read(Unpack(*bytes));
-    });
-    if (!isSound) Attempt("Keeping a copy", filePath, [&] { host::Files::KeepDamaged(filePath); });
-    return isSound && bytes;
+        return bytes.has_value();
+    } catch (const host::Error& error) {
+        // One line says what is wrong and where the player's data went.
+        const std::string name = filePath.filename().string();
+        try {
+            host::Files::KeepDamaged(filePath);
+            host::Log::Warning("Load failed: {}: {}; it is kept as {}.damaged and starts afresh", name, error.what(),
+                               name);
+        } catch (const host::Error& keeping) {
+            host::Log::Warning("Load failed: {}: {}; it starts afresh, and {}", name, error.what(), keeping.what());
+        }
+        return false;
+    }
 }
 
 bool LDataHelper::ReadAsset(std::string_view assetPath, const Reader& read) {
