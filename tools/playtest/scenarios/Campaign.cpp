@@ -11,6 +11,7 @@
 #include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/CharacterCamera.h"
 #include "game/screens/InventoryFishOptionItem.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/tutorial/TutorialChain.h"
 #include "game/tutorial/TutorialManager.h"
 #include "host/core/Screen.h"
@@ -382,12 +383,17 @@ private:
         return Kivro::ViewContainer::HasInstance() && Kivro::ViewContainer::Instance()->GetTopView();
     }
 
-    // What a purchase or a reward opened as well, such as a treasure, closes too.
+    // What a purchase or a reward opened as well closes too, and a treasure is taken.
     void CloseScreens() {
         constexpr int kMostScreens = 6;
         _game.Wait(1.2);
         for (int screen = 0; screen < kMostScreens && IsScreenOpen(); ++screen) {
             _game.SitThroughAd();
+            // A treasure is opened and taken, for it will not be turned away.
+            if (host::Scene::Find<Game::TreasureChestView>()) {
+                _angler.TakeTreasure();
+                continue;
+            }
             _game.PressKey(Key::Escape);
             _game.Wait(0.8);
         }
@@ -698,6 +704,10 @@ private:
         _angler.WaitForBite();
         _angler.Reel();
         _angler.WaitForOutcome();
+        // A catch that a mission's fish was helped to may bring up the charm's offer.
+        constexpr double kOfferComesUp = 0.5;
+        _game.Wait(kOfferComesUp);
+        if (IsInterrupted()) Unblock();
     }
 
     void BuyTheBambooRod() {
