@@ -109,9 +109,10 @@ void BuffOption::OnFirstFrame() {
     _btn->onClick.Add(*this, [this] { OpenViewBuff(_stepMission); });
     controller = Scene::Find<FishingController>();
     player = Scene::Find<Player>();
-    // Only the rod's offer is taught: the charm's comes with a mission, when the tutorial is long over.
+    // Only the rod's offer is taught: the charm's comes with a mission, when the tutorial is long over. The lesson
+    // listens to the button itself, which is not this holder of it.
     if (const auto registry = IDButtonManager::instance(); registry && _type == BuffType::Rod) {
-        registry->InitButtonBuffOption(GetTransform());
+        registry->InitButtonBuffOption(_btn->GetTransform());
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace Kivro {
 
-// One play of a sound. It reads as empty once that has stopped, so it never reaches a player that has been reused.
+// One play of a sound. It reads as empty once that has stopped, or its player has been destroyed, so it never reaches a
+// player that has been reused or is gone.
 class AudioHandle {
 public:
     AudioHandle() = default;

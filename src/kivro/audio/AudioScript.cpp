@@ -42,6 +42,11 @@ void AudioScript::OnFirstFrame() {
     UpdateVolume();
 }
 
+void AudioScript::OnDestroy() {
+    _tween.Kill();
+    _play.Cancel();
+}
+
 void AudioScript::UpdateVolume() {
     if (!_config) return;
     const bool isMusic = _config->type() == AudioType::Music;

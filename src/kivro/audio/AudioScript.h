@@ -21,6 +21,8 @@ private:
     friend class AudioHandle;
 
     void OnFirstFrame() override;
+    // A destroyed player's plays end with it.
+    void OnDestroy() override;
 
     void UpdateVolume();
 

@@ -62,11 +62,16 @@ TEST_F(AdsManagerTest, OnlyTheChosenTutorialChainUnlocksTheRodBuffAndTheSuitcase
     EXPECT_FALSE(IsOffered("RodBuff")) << "a second completion changes nothing";
 }
 
-TEST_F(AdsManagerTest, TheShippedGameUnlocksTheOffersWithTheBaitLesson) {
+// The story's lesson in equipping bait comes just before its lesson on the rod buff, which points at the offer: an
+// offer still shut then would leave that lesson holding the screen for good.
+TEST_F(AdsManagerTest, TheShippedGameUnlocksTheOffersWithTheStorysBaitLesson) {
     StartGame();
     EXPECT_FALSE(IsOffered("RodBuff"));
     Kivro::StaticBus<Event_Tutorial_Complete>::Post(
         {Assets::Load<TutorialChain>("tutorials/TutorialBuyBaitAndEquip.yaml").get()});
+    EXPECT_FALSE(IsOffered("RodBuff")) << "the side chain's lesson comes too late for the story";
+    Kivro::StaticBus<Event_Tutorial_Complete>::Post(
+        {Assets::Load<TutorialChain>("tutorials/TutorialEquipBait.yaml").get()});
     EXPECT_TRUE(IsOffered("RodBuff"));
     EXPECT_TRUE(Scene::Find<SuicaseSpawn>()->IsSpawning());
 }

@@ -11,6 +11,7 @@
 #include "game/missions/MissionStepData.h"
 #include "game/screens/BuffOption.h"
 #include "game/screens/BuffView.h"
+#include "game/tutorial/TutorialManager.h"
 #include "host/render/Sprite.h"
 #include "host/services/AdCard.h"
 #include "host/ui/Image.h"
@@ -62,6 +63,23 @@ protected:
         RunSeconds(1);
     }
 };
+
+// The lesson's hole lies over the button, and a tap on it must end the lesson, or its mask would keep the buff's screen
+// from the player.
+TEST_F(BuffOfferTest, TheLessonOnTheRodBuffEndsWithATapOnItsButton) {
+    Begin();
+    TutorialManager& tutorial = *TutorialManager::instance();
+    tutorial.PlayTutorialActiveBuff();
+    ASSERT_TRUE(RunUntil([&] { return tutorial.CurrentStep() && tutorial.OpenTarget(); }, 3));
+    EXPECT_EQ(tutorial.OpenTarget()->GetObject().Name(), "Root");
+    RunSeconds(1);
+    Tap("RodBuff/Root");
+    ASSERT_TRUE(RunUntil([] { return View() && IsShowing("Lucky Rod"); }, 3));
+    EXPECT_FALSE(tutorial.CurrentStep());
+    RunSeconds(0.5);
+    Tap("Rod/Take");
+    EXPECT_EQ(RodInUse(), kLentRod);
+}
 
 TEST_F(BuffOfferTest, TheRodBuffIsFreeOnceThenCostsAnAdAndGivesTheOwnRodBack) {
     Begin();

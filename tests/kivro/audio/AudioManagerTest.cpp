@@ -51,6 +51,17 @@ TEST_F(AudioManagerTest, StaleHandlesAndTheExclusiveSlotLeaveAReusedPlayerAlone)
     EXPECT_NE(AudioManager::Play(Sound()).operator->(), &player);
 }
 
+TEST_F(AudioManagerTest, AHandleToADestroyedPlayerIsEmptyAndStopsNothing) {
+    const AudioHandle engine = AudioManager::PlaySingle(Sound(), true);
+    ASSERT_TRUE(engine);
+    // Its remains are kept until the frame's end, and an engine that falls silent meanwhile still stops it.
+    engine->GetObject().DestroyNow();
+    EXPECT_FALSE(engine);
+    EXPECT_NO_THROW(engine.Stop());
+    EXPECT_NO_THROW(AudioManager::StopSingleAudio());
+    EXPECT_TRUE(AudioManager::Play(Sound(), true));
+}
+
 TEST_F(AudioManagerTest, ExclusiveSoundGivesWayOnlyToOneWithAClip) {
     const AudioHandle first = AudioManager::PlaySingle(Sound(), true);
     EXPECT_FALSE(AudioManager::PlaySingle(std::make_shared<AudioConfig>()));

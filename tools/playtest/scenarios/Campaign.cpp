@@ -1,6 +1,7 @@
 #include "game/battle/FishingBattleControl.h"
 #include "game/boats/BoatManager.h"
 #include "game/boats/BoatObjectManager.h"
+#include "game/data/DataAds.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/missions/DataMission.h"
@@ -10,6 +11,7 @@
 #include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/CharacterCamera.h"
 #include "game/screens/InventoryFishOptionItem.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/tutorial/TutorialChain.h"
 #include "game/tutorial/TutorialManager.h"
 #include "host/core/Screen.h"
@@ -111,6 +113,7 @@ public:
         // The spawn away from home is on the island's jetty, whose end is a few steps along it.
         if (_where != "Spawn") Walk(Pilot::PositionOf(Marker(_where)));
         for (int turn = 0; turn < kMostTurns && !IsStoryDone(); ++turn) {
+            if (IsInterrupted()) Unblock();
             const auto [chain, step] = NextStep();
             Playtest::Expect(!chain.empty(), "a chain under way");
             PlayStep(chain, step);
@@ -273,8 +276,10 @@ private:
             stuck = glm::distance(last, _pilot.Position()) < 0.05f ? stuck + Playtest::kFrameSeconds : 0;
             last = _pilot.Position();
             if (stuck > kPatience) {
-                // A screen that came up meanwhile may have taken the stick's touch: lift the finger and try again.
+                // A screen that came up meanwhile may have taken the stick's touch: lift the finger, see to what
+                // came up, and try again.
                 _pilot.ReleaseStick();
+                if (IsInterrupted()) Unblock();
                 stuck = 0;
                 sidestep = kSidestep;
                 side = -side;
@@ -350,16 +355,45 @@ private:
         }
     }
 
+    // A lesson that holds the screen, other than the cast's, which the angler follows, or a screen that came up.
+    static bool IsInterrupted() {
+        const Game::TutorialManager& tutorial = *Game::TutorialManager::instance();
+        const bool isLesson = tutorial.CurrentStep() && tutorial.OpenTarget() &&
+                              tutorial.OpenTarget()->GetObject().Name() != "CastButton";
+        return isLesson || IsScreenOpen();
+    }
+
+    // What came up over the game by itself, as a player meets it: a lesson is followed, a buff is taken while it is
+    // free, and whatever else is on the screen, or a buff that would cost an ad, is closed.
+    void Unblock() {
+        FollowLesson();
+        const std::pair<std::string_view, bool> offers[] = {{"Rod/Take", Game::DataAds::freeRodBuff()},
+                                                            {"Charm/Take", Game::DataAds::freeCharmBuff()}};
+        for (const auto& [offer, isFree] : offers) {
+            if (isFree && Playtest::CanTap(offer)) {
+                _game.Shot("buff");
+                _game.Tap(offer);
+                _game.Wait(1);
+            }
+        }
+        if (IsScreenOpen()) CloseScreens();
+    }
+
     static bool IsScreenOpen() {
         return Kivro::ViewContainer::HasInstance() && Kivro::ViewContainer::Instance()->GetTopView();
     }
 
-    // What a purchase or a reward opened as well, such as a treasure, closes too.
+    // What a purchase or a reward opened as well closes too, and a treasure is taken.
     void CloseScreens() {
         constexpr int kMostScreens = 6;
         _game.Wait(1.2);
         for (int screen = 0; screen < kMostScreens && IsScreenOpen(); ++screen) {
             _game.SitThroughAd();
+            // A treasure is opened and taken, for it will not be turned away.
+            if (host::Scene::Find<Game::TreasureChestView>()) {
+                _angler.TakeTreasure();
+                continue;
+            }
             _game.PressKey(Key::Escape);
             _game.Wait(0.8);
         }
@@ -664,11 +698,16 @@ private:
     // One cast, as CatchFish makes it, but a fish that gets away is only a fish that got away.
     void Catch() {
         _game.SitThroughAd();
+        if (IsInterrupted()) Unblock();
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
         _angler.WaitForBite();
         _angler.Reel();
         _angler.WaitForOutcome();
+        // A catch that a mission's fish was helped to may bring up the charm's offer.
+        constexpr double kOfferComesUp = 0.5;
+        _game.Wait(kOfferComesUp);
+        if (IsInterrupted()) Unblock();
     }
 
     void BuyTheBambooRod() {
