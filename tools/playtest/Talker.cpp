@@ -34,7 +34,10 @@ void Talker::TakeUpOffer() {
     _game.WaitUntil("the conversation", IsTalking);
     for (int choice = 0; choice < kMostSentences && IsTalking(); ++choice) {
         _game.Wait(kReadingSeconds);
-        _game.PressKey(Playtest::CanTap("Answers/Answer") ? host::Key::Digit1 : host::Key::Enter);
+        const bool hasAnswers = Playtest::CanTap("Answers/Answer");
+        if (hasAnswers && !_hasPicturedAnswers) _game.Shot("answers");
+        _hasPicturedAnswers = _hasPicturedAnswers || hasAnswers;
+        _game.PressKey(hasAnswers ? host::Key::Digit1 : host::Key::Enter);
     }
     _game.WaitUntil("the conversation to end", [] { return !IsTalking(); });
 }

@@ -30,6 +30,8 @@ public:
 private:
     Playtest& _game;
     Pilot& _pilot;
+    // The first answers of a run are pictured, the rest are not.
+    bool _hasPicturedAnswers = false;
 };
 
 }  // namespace playtest

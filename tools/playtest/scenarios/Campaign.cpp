@@ -190,7 +190,8 @@ private:
         if (key == "1_5/FindLagoon") return WalkIntoTheRing("Lagoon", -90);
         if (key == "1_5/LagoonFish" || key == "1_5/Flounder") return FishAt("Lagoon", -90);
         if (key == "1_6/Shards") return FindTheShards();
-        if (key == "1_6/Repair" || key == "1_7/Offer") return TakeUpOffer("LighthouseKeeper");
+        if (key == "1_6/Repair") return RepairTheLighthouse();
+        if (key == "1_7/Offer") return TakeUpOffer("LighthouseKeeper");
         if (key == "1_8/BuyBoat") return TalkToKeeper("Boatyard");
         if (key == "1_8/Launch") return WalkIntoTheRing("BoatLaunch", 90);
         if (key == "1_8/Buoy") return SailToTheBuoy();
@@ -340,7 +341,7 @@ private:
             const Game::TutorialStep* step = tutorial.CurrentStep();
             if (tutorial.OpenTarget()->GetObject().Name() == "CastButton") return;
             _game.Wait(0.4);  // The panels close in round the hole.
-            if (lessonStep == 0) _game.Shot("lesson");
+            _game.Shot("lesson");
             // A button may wake a moment after its lesson shows, as the rod slot does when its reward flies in.
             const auto pressed = [&] {
                 host::Input::FingerDown(kLessonFinger, tutorial.OpenTarget()->ScreenRect().Center());
@@ -501,8 +502,11 @@ private:
     // Its ticket opens Coral Key's gate, whose scene plays out before anything else.
     void SailToTheBuoy() {
         constexpr double kGateScene = 8;
+        constexpr double kGateOpening = 2.5;
         SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
-        _game.Wait(kGateScene);
+        _game.Wait(kGateOpening);
+        _game.Shot("gate");
+        _game.Wait(kGateScene - kGateOpening);
     }
 
     // Sails in beside the island's jetty, where the beach meets it, steps off, wades ashore and walks on from the root
@@ -563,9 +567,17 @@ private:
         Equip("Rival's Pride");
     }
 
+    // The leap is in the air by the time the talk that calls it is over.
     void WatchTheShark() {
         TakeUpOffer("CoralKey/SharkLookout");
+        _game.Shot("shark");
         _game.Wait(kSharkLeap);
+    }
+
+    // The keeper's thanks end in the repair, which is under way once the talk is over.
+    void RepairTheLighthouse() {
+        TakeUpOffer("LighthouseKeeper");
+        _game.Shot("lighthouse");
     }
 
     // With the rod that Ember Isle's hot waters ask for.
