@@ -72,6 +72,19 @@ void Pilot::GoTo(Vec3 target, float tolerance, double mostSeconds) {
     _game.RunFrame();
 }
 
+void Pilot::WalkInto(std::string_view marker, double mostSeconds) {
+    const Vec3 centre = PositionOf(marker);
+    const std::string ring = fmt::format("{}/ReachZone", marker);
+    const auto steerIn = [&] {
+        if (!Scene::FindByPath(ring)) return true;
+        Steer(Normalized(Level(centre - Position())));
+        return false;
+    };
+    _game.WaitUntil(fmt::format("the player to step into the ring at {}", marker), steerIn, mostSeconds);
+    ReleaseStick();
+    _game.RunFrame();
+}
+
 void Pilot::WalkUpToKeeper(std::string_view stall) {
     constexpr float kTalkingDistance = 4;
     const host::Vec3 keeper = PositionOf(fmt::format("/GullHarbour/Markers/{}Keeper", stall));

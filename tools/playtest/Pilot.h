@@ -22,6 +22,11 @@ public:
     // In a straight line, until within `tolerance` as seen from above, and stops there.
     void GoTo(host::Vec3 target, float tolerance = 0.5f, double mostSeconds = 30);
 
+    // Into the ring that a step lays round the place on this marker, such as "/GullHarbour/Markers/PierEnd", until
+    // the ring has taken the player in and gone, which it may have done already. What the step starts then may take the
+    // stick away.
+    void WalkInto(std::string_view marker, double mostSeconds = 60);
+
     // By way of Gull Harbour's square, to the keeper of its "FishMarket", "TackleShop" or "Boatyard".
     void WalkUpToKeeper(std::string_view stall);
 

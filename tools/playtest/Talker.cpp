@@ -25,6 +25,11 @@ void Talker::WalkUpTo(std::string_view marker) {
 
 void Talker::TakeUpOffer(std::string_view marker) {
     WalkUpTo(marker);
+    TakeUpOffer();
+}
+
+void Talker::TakeUpOffer() {
+    _game.WaitUntil("an offer", HasOffer);
     _game.PressKey(host::Key::E);
     _game.WaitUntil("the conversation", IsTalking);
     for (int choice = 0; choice < kMostSentences && IsTalking(); ++choice) {

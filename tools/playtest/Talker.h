@@ -17,6 +17,8 @@ public:
     void WalkUpTo(std::string_view marker);
     // Uses the offer with E, chooses the first answer at every choice and reads on to the end.
     void TakeUpOffer(std::string_view marker);
+    // The same, for an offer that is already in sight.
+    void TakeUpOffer();
 
     static bool IsTalking();
     static bool HasOffer();

@@ -218,8 +218,10 @@ void MissionStep::ContactLocalTarget(const host::SceneObject& zone, bool resetPl
 
 void MissionStep::ReachLocalTarget() {
     if (_missionProgressCurrent.missionStatusCurrent != MissionStatus::Start) return;
+    // Completing may end the chain, and with it this runner: nothing of its own is used after.
+    const host::Ref<MissionManager> manager = _missionManager;
     CompleteMission();
-    _missionManager->DebugLog("Setup reach location reward");
+    manager->DebugLog("Setup reach location reward");
 }
 
 void MissionStep::RemoveAllMissionObjectOnThisQuest(const std::string& missionIDInput) {

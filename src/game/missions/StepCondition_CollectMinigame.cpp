@@ -59,8 +59,10 @@ void StepCondition_CollectMinigame::StartMinigame() {
 
 void StepCondition_CollectMinigame::DoneCollecting() {
     if (!IsUnderWay()) return;
+    // Completing may end the chain, and with it this checker and its runner: nothing of theirs is used after.
+    MissionManager& manager = Manager();
     Step().CompleteMission();
-    Manager().DebugLog("Setup talking reward");
+    manager.DebugLog("Setup talking reward");
 }
 
 }  // namespace Game

@@ -58,8 +58,10 @@ void StepCondition_FishingBattle::StartBattle() {
 
 void StepCondition_FishingBattle::WonBattle() {
     if (!IsUnderWay()) return;
+    // Completing may end the chain, and with it this checker and its runner: nothing of theirs is used after.
+    MissionManager& manager = Manager();
     Step().CompleteMission();
-    Manager().DebugLog("Setup talking reward");
+    manager.DebugLog("Setup talking reward");
 }
 
 void StepCondition_FishingBattle::LostBattle() {

@@ -32,8 +32,10 @@ void StepCondition_StartMission::DestroyStepCondition() {
 
 void StepCondition_StartMission::DoneTalking() {
     if (!IsUnderWay()) return;
+    // Completing may end the chain, and with it this checker and its runner: nothing of theirs is used after.
+    MissionManager& manager = Manager();
     Step().CompleteMission();
-    Manager().DebugLog("Setup talking Mission");
+    manager.DebugLog("Setup talking Mission");
     Kivro::StaticBus<Event_Mission_Accept>::Post();
 }
 

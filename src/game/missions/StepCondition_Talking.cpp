@@ -33,8 +33,10 @@ void StepCondition_Talking::UpdateMissionDataStep(MissionDataUpdate& texts,
 
 void StepCondition_Talking::DoneTalking() {
     if (!IsUnderWay()) return;
+    // Completing may end the chain, and with it this checker and its runner: nothing of theirs is used after.
+    MissionManager& manager = Manager();
     Step().CompleteMission();
-    Manager().DebugLog("Setup talking reward");
+    manager.DebugLog("Setup talking reward");
 }
 
 }  // namespace Game

@@ -61,7 +61,9 @@ private:
         const host::Vec3 pierEnd = Pilot::PositionOf(kPierEnd);
         _pilot.GoTo(pierEnd + (_pilot.Position() - pierEnd) * 0.25f, 1);
         _game.Shot("pier");
-        _pilot.GoTo(pierEnd);
+        // Facing the sea already: the lesson that starts in the ring keeps the screen to itself.
+        _pilot.Look(0);
+        _pilot.WalkInto(kPierEnd);
         _game.WaitUntil(
             "the rod to be given", [] { return IsShowing("Land a fish (0/1)"); }, 2);
         _game.Shot("rod-given");
@@ -72,7 +74,6 @@ private:
     void LandTheFirstFish() {
         const int cash = Game::DataPlayer::cash();
         const size_t bag = Game::DataFishing::fishCought().size();
-        _pilot.Look(0);
         // A fish that gets away is followed by another cast.
         while (Game::DataFishing::fishCought().size() == bag) {
             _angler.TakeRod();

@@ -60,7 +60,7 @@ private:
 
     // The step after the harbourmaster's offer ends in the ring at the pier's end, and pays the rod.
     void WalkOutForTheRod() {
-        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
+        _pilot.WalkInto("/GullHarbour/Markers/PierEnd");
         _game.WaitUntil("the reward", [] { return Playtest::Find("RewardClaim/Icons/Reward/Badge").has_value(); });
         _game.Shot("reward");
         _game.WaitUntil("the rod slot to open", RodSlotIsOpen);

@@ -1,0 +1,493 @@
+#include "game/boats/BoatManager.h"
+#include "game/boats/BoatObjectManager.h"
+#include "game/data/DataFishing.h"
+#include "game/data/DataPlayer.h"
+#include "game/missions/DataMission.h"
+#include "game/missions/FactoryMission.h"
+#include "game/missions/ItemCollectionMinigame.h"
+#include "game/missions/MissionAttachTargetObject.h"
+#include "game/missions/MissionTargetObjectManager.h"
+#include "game/player/CharacterCamera.h"
+#include "game/screens/InventoryFishOptionItem.h"
+#include "game/tutorial/TutorialChain.h"
+#include "game/tutorial/TutorialManager.h"
+#include "host/core/Time.h"
+#include "host/input/Input.h"
+#include "host/scene/Scene.h"
+#include "host/ui/RectTransform.h"
+#include "kivro/view/ViewContainer.h"
+#include "playtest/Angler.h"
+#include "playtest/Pilot.h"
+#include "playtest/Scenario.h"
+#include "playtest/Talker.h"
+
+namespace playtest {
+namespace {
+
+using Game::DataMission;
+using host::Key;
+using host::Vec3;
+
+constexpr int kLessonFinger = 7;
+constexpr int kMostTurns = 200;
+// A step's end comes a moment after what ended it.
+constexpr double kStepEnds = 3;
+constexpr int kMostCatchesForAStep = 40;
+// Fish are sold before the bag gets heavy, and the rod bought once the purse holds its price.
+constexpr size_t kFullBag = 12;
+constexpr int kBambooRodPrice = 250;
+// Coral Key's jetty stands high over the water: the way onto it is from the beach at its root.
+constexpr Vec3 kBeachBesideTheJetty{-27, 0, -9};
+constexpr Vec3 kJettyRoot{-20, 0, 0};
+
+// A way from Gull Harbour's square to a place, as the paths run between its houses.
+struct Route {
+    std::string_view place;
+    std::vector<host::Vec2> via;
+};
+const Route kHarbourRoutes[] = {
+    {"Spawn", {{14, -3}}},
+    {"Harbourmaster", {{14, -3}}},
+    {"PierEnd", {{14, -3}, {14, 20}}},
+    {"Square", {}},
+    {"Lagoon", {{6, -30}, {0, -30}, {-6, -32}, {-16, -31}}},
+    {"Grandmother", {{6, -30}, {0, -30}, {-6, -32}, {-16, -31}}},
+    {"Beachgoer", {{6, -22}, {-6, -14}, {-14, -2}, {-15.5f, 14}}},
+    {"LighthouseKeeper", {{6, -22}, {-6, -14}, {-14, -2}, {-15.5f, 14}, {-14.5f, 30}, {-14, 42}, {-19, 51}, {-14, 58}}},
+    {"BoatLaunch", {{20, -24}, {32, -20}, {42, -16}, {48, -13}, {48, 0}}},
+    // Where the storm threw the lighthouse's lens.
+    {"Shard1", {{6, -22}, {-6, -14}, {-13, -4}, {-26, 0}, {-38, 8}, {-41, 18}}},
+    {"Shard2", {{6, -30}, {0, -30}, {-6, -32}, {-16, -31}, {-22, -40}, {-32, -53}, {-46, -52}}},
+    {"Shard3", {{20, -24}, {32, -20}, {42, -16}, {48, -13}, {58, -11}}},
+    {"Shard4", {{14, -34}, {10, -46}, {5, -60}}},
+    {"Shard5",
+     {{6, -22}, {-6, -14}, {-14, -2}, {-15.5f, 14}, {-14.5f, 30}, {-14, 42}, {-19, 51}, {-19, 62}, {-18, 69}}},
+};
+constexpr std::string_view kShards[] = {"Shard4", "Shard3", "Shard2", "Shard1", "Shard5"};
+
+// The whole story from a new player's first step: every main chain and every side chain, played with fingers and
+// keys. It reads where the story stands before each move, so it carries on a story under way.
+class Campaign {
+public:
+    explicit Campaign(Playtest& game) : _game(game), _pilot(game), _angler(game), _talker(game, _pilot) {}
+
+    void Play() {
+        for (int turn = 0; turn < kMostTurns && !IsStoryDone(); ++turn) {
+            const auto [chain, step] = NextStep();
+            Playtest::Expect(!chain.empty(), "a chain under way");
+            PlayStep(chain, step);
+            // A step that is not over yet is played again, as a player tries once more.
+            for (double waited = 0; waited < kStepEnds && CurrentStep(chain) == step; waited += Playtest::kFrameSeconds)
+                _game.RunFrame();
+        }
+        Playtest::Expect(IsStoryDone(), "the story to end");
+        host::Value done = host::Value::List();
+        for (const std::string& id : DataMission::GetIDsMissionDone()) done.Append(id);
+        _game.report.Set("chainsDone", done);
+        _game.report.Set("gameMinutes", static_cast<int>(host::Time::Now() / 60));
+    }
+
+private:
+    using Step = std::pair<std::string, std::string>;
+
+    static bool IsStoryDone() {
+        return std::ranges::all_of(Game::FactoryMission::missionChainConfigs(), [](const auto& chain) {
+            return DataMission::CheckIdsMissionChainDone(chain->idChain);
+        });
+    }
+
+    static std::string CurrentStep(const std::string& chain) {
+        const Game::MissionProgress* progress = DataMission::GetMissionProgressMissionDoing(chain);
+        return progress ? progress->missionStepID : "";
+    }
+
+    static bool IsSideChain(std::string_view chain) { return chain.starts_with("MissionChain_2_"); }
+    // Steps that a side chain takes on by itself while the main chain is played.
+    static bool IsCatch(std::string_view step) { return step == "Perch" || step == "DayCatch" || step == "ShoalFish"; }
+
+    // A side chain's talk first, while its person is near; its catches come along with the main chain's.
+    static Step NextStep() {
+        std::vector<Step> running;
+        for (const std::string& chain : DataMission::GetIDsMissionDoing())
+            running.emplace_back(chain, CurrentStep(chain));
+        for (const auto& [chain, step] : running) {
+            if (IsSideChain(chain) && !IsCatch(step)) return {chain, step};
+        }
+        for (const auto& [chain, step] : running) {
+            if (!IsSideChain(chain)) return {chain, step};
+        }
+        return running.empty() ? Step{} : running.front();
+    }
+
+    void PlayStep(const std::string& chain, const std::string& step) {
+        const std::string key = chain.substr(std::string_view("MissionChain_").size()) + "/" + step;
+        if (key == "1_1/MeetHarbourmaster") return TakeUpOffer("Harbourmaster");
+        if (key == "1_1/PierEnd") return WalkIntoTheRing("PierEnd", 0);
+        if (key == "1_2/MeetFishmonger") return TalkToKeeper("FishMarket");
+        if (key == "1_2/SellThem") return SellTheCatch();
+        if (key == "1_3/BuyBait" || key == "1_3/EquipBait" || key == "2_2/BuyAndEquip")
+            return TalkToKeeper("TackleShop");
+        if (key == "1_4/EarnCoins") return EarnAtTheMarket();
+        if (key == "1_4/BuyRod") return BuyTheBambooRod();
+        if (key == "1_5/FindLagoon") return WalkIntoTheRing("Lagoon", -90);
+        if (key == "1_5/LagoonFish" || key == "1_5/Flounder") return FishAt("Lagoon", -90);
+        if (key == "1_6/Shards") return FindTheShards();
+        if (key == "1_6/Repair" || key == "1_7/Offer") return TakeUpOffer("LighthouseKeeper");
+        if (key == "1_8/BuyBoat") return TalkToKeeper("Boatyard");
+        if (key == "1_8/Launch") return WalkIntoTheRing("BoatLaunch", 90);
+        if (key == "1_8/Buoy") return SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
+        if (key == "1_9/Arrive") return LandAt("/CoralKey/Markers/Arrival");
+        if (key == "1_9/ReefSpecies" || key == "1_9/FirstEpic") return FishAt("/CoralKey/Markers/Arrival", -90);
+        if (key == "2_1/Offer" || key == "2_1/Supper") return TakeUpOffer("Grandmother");
+        if (key == "2_2/Offer" || key == "2_2/Report") return TakeUpOffer("Beachgoer");
+        if (IsFishingStep(chain, step)) return FishAt("PierEnd", 0);
+        throw host::Error("no way to play {}", key);
+    }
+
+    // A step that only counts fish, of some kind, at some time: the pier's end has them.
+    static bool IsFishingStep(const std::string& chain, const std::string& step) {
+        const auto data = Game::FactoryMission::GetMissionChainByID(chain)->GetMissionDataByMissionID(step);
+        return data && data->HasCondition(Game::MissionConditionEnum::FishAmount);
+    }
+
+    // Walking -------------------------------------------------------------------------------------------------------
+
+    static const Route& RouteTo(std::string_view place) {
+        const auto route = std::ranges::find(kHarbourRoutes, place, &Route::place);
+        if (route == std::end(kHarbourRoutes)) throw host::Error("no way to {}", place);
+        return *route;
+    }
+
+    static Vec3 OnTheGround(host::Vec2 point) { return {point.x, 0, point.y}; }
+
+    // Back along the way that led here, through the square and out along the way to the place.
+    void WalkTowards(std::string_view place) {
+        if (place == _where) return;
+        // Away from Gull Harbour, the jetties are short and straight.
+        if (place.starts_with('/')) {
+            Walk(Pilot::PositionOf(place));
+            _where = place;
+            return;
+        }
+        const Route& back = RouteTo(_where);
+        for (auto point = back.via.rbegin(); point != back.via.rend(); ++point) Walk(OnTheGround(*point));
+        Walk(Pilot::PositionOf("/GullHarbour/Markers/Square"));
+        for (const host::Vec2& point : RouteTo(place).via) Walk(OnTheGround(point));
+        _where = place;
+    }
+
+    // Towards a point, and round whatever stands in the way: a person who walks into a post steps aside.
+    void Walk(Vec3 point) {
+        constexpr float kCloseEnough = 1.5f;
+        constexpr double kPatience = 0.8;
+        constexpr double kSidestep = 0.6;
+        Vec3 last = _pilot.Position();
+        double stuck = 0;
+        double sidestep = 0;
+        float side = 1;
+        const auto walkOn = [&] {
+            const Vec3 way = host::ProjectOnPlane(point - _pilot.Position(), host::kUp);
+            if (glm::length(way) <= kCloseEnough) return true;
+            const Vec3 ahead = host::Normalized(way);
+            if (sidestep > 0) {
+                sidestep -= Playtest::kFrameSeconds;
+                _pilot.Steer(host::Normalized(glm::cross(host::kUp, ahead) * side + ahead * 0.3f));
+                return false;
+            }
+            stuck = glm::distance(last, _pilot.Position()) < 0.05f ? stuck + Playtest::kFrameSeconds : 0;
+            last = _pilot.Position();
+            if (stuck > kPatience) {
+                // A screen that came up meanwhile may have taken the stick's touch: lift the finger and try again.
+                _pilot.ReleaseStick();
+                stuck = 0;
+                sidestep = kSidestep;
+                side = -side;
+            }
+            _pilot.Steer(ahead);
+            return false;
+        };
+        _game.WaitUntil(fmt::format("the player to walk to ({}, {})", point.x, point.z), walkOn, 40);
+        _pilot.ReleaseStick();
+    }
+
+    // A place of Gull Harbour by its marker's name; one elsewhere by its whole path.
+    static std::string Marker(std::string_view place) {
+        return place.starts_with('/') ? std::string(place) : fmt::format("/GullHarbour/Markers/{}", place);
+    }
+
+    // Facing the way to go on, since a lesson that starts in the ring keeps the screen to itself.
+    void WalkIntoTheRing(std::string_view place, float yaw) {
+        WalkTowards(place);
+        Face(yaw);
+        _pilot.WalkInto(Marker(place));
+        FollowLesson();
+    }
+
+    // Talking -------------------------------------------------------------------------------------------------------
+
+    // Walks straight at the person and stops in front of them, facing them, where the prompt offers to talk.
+    void TakeUpOffer(std::string_view person) {
+        constexpr float kTalkingDistance = 1.8f;
+        WalkTowards(person);
+        const Vec3 there = Pilot::PositionOf(Marker(person));
+        _pilot.GoTo(
+            there + host::Normalized(host::ProjectOnPlane(_pilot.Position() - there, host::kUp)) * kTalkingDistance,
+            0.3f);
+        _talker.TakeUpOffer();
+        FollowLesson();
+    }
+
+    void TalkToKeeper(const std::string& stall) {
+        WalkTowards("Square");
+        _pilot.WalkUpToKeeper(stall);
+        _talker.TakeUpOffer();
+        FollowLesson();
+        CloseScreens();
+    }
+
+    // Taps into the hole of every step of a lesson that has begun, and holds what must be held. A lesson in casting is
+    // left to the angler, whose cast is what it teaches.
+    void FollowLesson() {
+        const Game::TutorialManager& tutorial = *Game::TutorialManager::instance();
+        const auto holeIsOpen = [&] { return tutorial.CurrentStep() && tutorial.OpenTarget(); };
+        constexpr double kLessonStarts = 2.5;
+        for (int lessonStep = 0; lessonStep < 12; ++lessonStep) {
+            for (double waited = 0; waited < kLessonStarts && !holeIsOpen(); waited += Playtest::kFrameSeconds)
+                _game.RunFrame();
+            if (!holeIsOpen()) return;
+            const Game::TutorialStep* step = tutorial.CurrentStep();
+            if (tutorial.OpenTarget()->GetObject().Name() == "CastButton") return;
+            _game.Wait(0.4);  // The panels close in round the hole.
+            if (lessonStep == 0) _game.Shot("lesson");
+            // A button may wake a moment after its lesson shows, as the rod slot does when its reward flies in.
+            const auto pressed = [&] {
+                host::Input::FingerDown(kLessonFinger, tutorial.OpenTarget()->ScreenRect().Center());
+                const bool isHold = step->tutorialInteractType == Game::TutorialInteractType::Hold;
+                _game.Wait(isHold ? step->durationHold + 0.2 : 0.1);
+                host::Input::FingerUp(kLessonFinger);
+                _game.Wait(0.4);
+                return tutorial.CurrentStep() != step;
+            };
+            _game.WaitUntil("the lesson to go on", pressed, 5);
+            _game.Wait(0.2);
+        }
+    }
+
+    static bool IsScreenOpen() {
+        return Kivro::ViewContainer::HasInstance() && Kivro::ViewContainer::Instance()->GetTopView();
+    }
+
+    // What a purchase or a reward opened as well, such as a treasure, closes too.
+    void CloseScreens() {
+        constexpr int kMostScreens = 6;
+        _game.Wait(1.2);
+        for (int screen = 0; screen < kMostScreens && IsScreenOpen(); ++screen) {
+            _game.SitThroughAd();
+            _game.PressKey(Key::Escape);
+            _game.Wait(0.8);
+        }
+        Playtest::Expect(!IsScreenOpen(), "every screen to close");
+    }
+
+    // The keeper asks for the shards first; each glints where it fell, and E picks it up.
+    void FindTheShards() {
+        if (host::Scene::FindAll<Game::ItemCollectionMinigame>().empty()) TakeUpOffer("LighthouseKeeper");
+        for (const std::string_view shard : kShards) {
+            const host::Ref<host::SceneObject> item = host::Scene::FindByPath(fmt::format("/LensShards/{}", shard));
+            if (!item || !item->IsActive()) continue;
+            WalkTowards(shard);
+            Walk(item->GetTransform().Position());
+            _game.WaitUntil(
+                "the shard to be offered", [] { return Playtest::CanTap("Collect"); }, 3);
+            _game.PressKey(Key::E);
+            _game.WaitUntil(
+                "the shard to be picked up", [&] { return !item || !item->IsActive(); }, 3);
+            if (shard == kShards[0]) _game.Shot("shard");
+        }
+    }
+
+    // Sailing -------------------------------------------------------------------------------------------------------
+
+    host::Ref<Game::BoatObjectManager> Boat() const { return _pilot.GetPlayer().boatManager->CurrentBoat(); }
+
+    // Onto the boat that lies on the water, and at the helm.
+    void Board() {
+        if (_pilot.GetPlayer().state == Game::Player::PlayerState::BoatDriving) return;
+        Playtest::Expect(bool(Boat()), "a boat on the water");
+        const auto approach = [&] {
+            if (Playtest::CanTap("Drive")) return true;
+            _pilot.Steer(Boat()->GetTransform().Position() - _pilot.Position());
+            return false;
+        };
+        _game.WaitUntil("the boat to be offered", approach, 20);
+        _pilot.ReleaseStick();
+        _game.Tap("Drive");
+        _game.Wait(0.5);
+    }
+
+    // Puts a finger on a button of the boat's pad, or lifts it for none.
+    void Hold(int finger, std::string_view button) {
+        const std::string_view before = std::exchange(_held[finger], button);
+        if (before == button) return;
+        if (!before.empty()) host::Input::FingerUp(finger);
+        if (!button.empty()) host::Input::FingerDown(finger, Playtest::CenterOf(fmt::format("Controls/{}", button)));
+    }
+
+    // Steers for the goal as a helmsman does: turns until the bow points at it, with the throttle open while it
+    // nearly does, until the boat is there or the step that sent it has moved on.
+    void SailTo(Vec3 goal, std::string_view aim) {
+        constexpr int kThrottleFinger = 4;
+        constexpr int kHelmFinger = 5;
+        constexpr float kThere = 6;
+        const auto [chain, step] = NextStep();
+        Board();
+        const auto steer = [&] {
+            _game.SitThroughAd();
+            const host::Transform& boat = Boat()->GetTransform();
+            const float turn =
+                host::DeltaAngle(boat.EulerAngles().y, host::EulerAngles(host::LookRotation(goal - boat.Position())).y);
+            Hold(kHelmFinger, std::abs(turn) < 3 ? "" : turn > 0 ? "Right" : "Left");
+            Hold(kThrottleFinger, std::abs(turn) < 30 ? "Forward" : "");
+            return CurrentStep(chain) != step ||
+                   glm::distance(boat.Position() * Vec3(1, 0, 1), goal * Vec3(1, 0, 1)) < kThere;
+        };
+        _game.WaitUntil(fmt::format("the boat to reach {}", aim), steer, 120);
+        Hold(kHelmFinger, "");
+        Hold(kThrottleFinger, "");
+        _game.Shot("sailing");
+        // The gate's opening scene, if the arrival has paid its ticket, plays out before anything else.
+        _game.Wait(8);
+    }
+
+    // Sails in beside the jetty's root, where the beach meets it, steps off, wades ashore and walks out along the
+    // jetty to the place.
+    void LandAt(std::string_view marker) {
+        const std::string island = std::string(marker.substr(0, marker.find("/Markers/")));
+        const Vec3 origin = Pilot::PositionOf(island);
+        SailTo(origin + kBeachBesideTheJetty, "the beach");
+        _game.TapWhenReady("Leave");
+        _game.Wait(1);
+        Walk(origin + kJettyRoot);
+        Walk(Pilot::PositionOf(marker));
+        _where = marker;
+    }
+
+    // Fishing and trading -------------------------------------------------------------------------------------------
+
+    // Casts from the place, facing this way, until the step that asked for fish has moved on.
+    void FishAt(std::string_view place, float yaw) {
+        const auto [chain, step] = NextStep();
+        GoFishingAt(place, yaw);
+        for (int cast = 0; cast < kMostCatchesForAStep && CurrentStep(chain) == step; ++cast) {
+            _game.SitThroughAd();
+            Catch();
+            if (Bag().size() >= kFullBag && CurrentStep(chain) == step) {
+                SellTheCatch();
+                GoFishingAt(place, yaw);
+            }
+        }
+    }
+
+    // Close enough is left alone, for a lesson may hold the screen.
+    void GoFishingAt(std::string_view place, float yaw) {
+        constexpr float kCloseEnough = 5;
+        if (!place.starts_with('/')) WalkTowards(place);
+        const Vec3 spot = Pilot::PositionOf(Marker(place));
+        if (glm::distance(spot, _pilot.Position()) > kCloseEnough) _pilot.GoTo(spot, 0.8f);
+        if (Game::TutorialManager::instance()->CurrentStep() || IsFacing(yaw)) return;
+        _game.Wait(1.5);  // What a catch or a reward shows over the screen passes.
+        Face(yaw);
+    }
+
+    // Turns the camera round, leaving its tilt, which a wall behind may hold.
+    void Face(float yaw) { _pilot.Look(yaw, _pilot.GetPlayer().characterCamera->GetTransform().EulerAngles().x); }
+
+    bool IsFacing(float yaw) const {
+        constexpr float kNearly = 8;
+        const Vec3 angles = _pilot.GetPlayer().characterCamera->GetTransform().EulerAngles();
+        return std::abs(host::DeltaAngle(angles.y, yaw)) < kNearly;
+    }
+
+    static const std::vector<Game::CaughtFish>& Bag() { return Game::DataFishing::fishCought(); }
+
+    void OpenTheMarket() {
+        WalkTowards("Square");
+        _pilot.WalkUpToKeeper("FishMarket");
+        _game.TapWhenReady("Talk");
+        _game.Wait(1.5);
+        _game.PressKey(Key::E);
+        _game.Wait(1);
+    }
+
+    void SellTheCatch() {
+        if (!Playtest::CanTap("Offers/Sell")) OpenTheMarket();
+        if (!Bag().empty()) {
+            _game.TapWhenReady("Select all");
+            _game.Wait(0.5);
+            _game.TapWhenReady("Offers/Sell");
+            _game.Wait(2);
+        }
+        CloseScreens();
+    }
+
+    void EarnAtTheMarket() {
+        while (Bag().size() < 6) CatchAtThePier();
+        SellTheCatch();
+    }
+
+    void CatchAtThePier() {
+        GoFishingAt("PierEnd", 0);
+        Catch();
+    }
+
+    // One cast, as CatchFish makes it, but a fish that gets away is only a fish that got away.
+    void Catch() {
+        _game.SitThroughAd();
+        _angler.TakeRod();
+        Playtest::Expect(_angler.Cast(), "the bobber to land in water");
+        _angler.WaitForBite();
+        _angler.Reel();
+        _angler.WaitForOutcome();
+    }
+
+    void BuyTheBambooRod() {
+        while (Game::DataPlayer::cash() < kBambooRodPrice) {
+            while (Bag().size() < 6) CatchAtThePier();
+            SellTheCatch();
+        }
+        WalkTowards("Square");
+        _pilot.WalkUpToKeeper("TackleShop");
+        _game.TapWhenReady("Talk");
+        _game.Wait(1.5);
+        _game.PressKey(Key::E);
+        _game.TapWhenReady("250 $");
+        _game.Wait(0.6);
+        CloseScreens();
+        _game.PressKey(Key::B);
+        _game.Wait(0.6);
+        _game.TapWhenReady("Bamboo Rod");
+        _game.Wait(0.5);
+        // A rod that the shop sold is in hand already.
+        if (Playtest::CanTap("Equip")) _game.Tap("Equip");
+        CloseScreens();
+    }
+
+    Playtest& _game;
+    Pilot _pilot;
+    Angler _angler;
+    Talker _talker;
+    std::string_view _where = "Spawn";
+    std::map<int, std::string_view> _held;
+};
+
+// Not listed yet, since a listed scenario must reach its goal: it plays the story from a new player's first step to
+// the end of the chain that opens Coral Key, with both of Gull Harbour's side chains on the way, but the player who
+// steps off the boat at Coral Key ends up under its jetty, which no ladder climbs. Once it lands there, list it:
+//
+//     const Scenario kCampaign("campaign", [](Playtest& game) { Campaign(game).Play(); });
+[[maybe_unused]] void PlayCampaign(Playtest& game) {
+    Campaign(game).Play();
+}
+
+}  // namespace
+}  // namespace playtest
