@@ -1,3 +1,4 @@
+#include "game/battle/FishingBattleControl.h"
 #include "game/boats/BoatManager.h"
 #include "game/boats/BoatObjectManager.h"
 #include "game/data/DataFishing.h"
@@ -11,6 +12,7 @@
 #include "game/screens/InventoryFishOptionItem.h"
 #include "game/tutorial/TutorialChain.h"
 #include "game/tutorial/TutorialManager.h"
+#include "host/core/Screen.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
 #include "host/scene/Scene.h"
@@ -36,16 +38,34 @@ constexpr int kMostCatchesForAStep = 40;
 // Fish are sold before the bag gets heavy, and the rod bought once the purse holds its price.
 constexpr size_t kFullBag = 12;
 constexpr int kBambooRodPrice = 250;
-// Coral Key's jetty stands high over the water: the way onto it is from the beach at its root.
-constexpr Vec3 kBeachBesideTheJetty{-27, 0, -9};
-constexpr Vec3 kJettyRoot{-20, 0, 0};
+constexpr double kSharkLeap = 6;
+// Seconds at the oars, from one island to the next, with room for backing off a pier or two.
+constexpr double kLongestVoyage = 240;
+// The way in to an island's beach beside its jetty, clear of the piers, in the island's own coordinates.
+struct Landing {
+    std::string_view island;
+    std::vector<host::Vec2> seaWay;
+    // Where the player wades ashore; the island's hub when empty.
+    std::string_view ashore;
+};
+const Landing kLandings[] = {
+    {"GullHarbour", {{30, 70}, {-2, 32}}, "Beachgoer"},
+    {"CoralKey", {{-80, -25}, {-16, -14}}, ""},
+    {"EmberIsle", {{-40, -110}, {-32, -62}}, ""},
+};
 
-// A way from Gull Harbour's square to a place, as the paths run between its houses.
+// A way from an island's hub to a place, as its paths run between houses, in the island's own coordinates. A place is
+// named by its marker, with its island before a slash unless that is Gull Harbour.
 struct Route {
     std::string_view place;
     std::vector<host::Vec2> via;
 };
-const Route kHarbourRoutes[] = {
+struct Hub {
+    std::string_view island;
+    host::Vec2 at;
+};
+const Hub kHubs[] = {{"GullHarbour", {13.5f, -25}}, {"CoralKey", {2, 0}}, {"EmberIsle", {-22, -50}}};
+const Route kRoutes[] = {
     {"Spawn", {{14, -3}}},
     {"Harbourmaster", {{14, -3}}},
     {"PierEnd", {{14, -3}, {14, 20}}},
@@ -62,6 +82,17 @@ const Route kHarbourRoutes[] = {
     {"Shard4", {{14, -34}, {10, -46}, {5, -60}}},
     {"Shard5",
      {{6, -22}, {-6, -14}, {-14, -2}, {-15.5f, 14}, {-14.5f, 30}, {-14, 42}, {-19, 51}, {-19, 62}, {-18, 69}}},
+    // Coral Key, from the root of its long jetty.
+    {"CoralKey/Arrival", {{-40, 0}, {-58, 0}}},
+    {"CoralKey/SharkLookout", {{-40, 0}, {-56, 0}}},
+    {"CoralKey/Islander", {{6, 2}}},
+    {"CoralKey/FishMarketKeeper", {{6, 2}}},
+    {"CoralKey/Rival", {{5, 0}, {1, -21}, {-22, -39}, {-33, -42}, {-55, -42}}},
+    {"CoralKey/BattleSpot", {{5, 0}, {1, -21}, {-22, -39}, {-33, -42}, {-55, -42}}},
+    // Ember Isle, from the root of its jetty.
+    {"EmberIsle/Arrival", {{-22, -70}, {-22, -87}}},
+    {"EmberIsle/Hermit", {}},
+    {"EmberIsle/FishMarketKeeper", {}},
 };
 constexpr std::string_view kShards[] = {"Shard4", "Shard3", "Shard2", "Shard1", "Shard5"};
 
@@ -69,9 +100,16 @@ constexpr std::string_view kShards[] = {"Shard4", "Shard3", "Shard2", "Shard1", 
 // keys. It reads where the story stands before each move, so it carries on a story under way.
 class Campaign {
 public:
-    explicit Campaign(Playtest& game) : _game(game), _pilot(game), _angler(game), _talker(game, _pilot) {}
+    explicit Campaign(Playtest& game) : _game(game), _pilot(game), _angler(game), _talker(game, _pilot) {
+        // A story under way starts where it was left: at the island's spawn, out on its jetty.
+        const std::string& island = Game::DataPlayer::island();
+        if (island == "Coral Key") _where = RouteTo("CoralKey/Arrival").place;
+        if (island == "Ember Isle") _where = RouteTo("EmberIsle/Arrival").place;
+    }
 
     void Play() {
+        // The spawn away from home is on the island's jetty, whose end is a few steps along it.
+        if (_where != "Spawn") Walk(Pilot::PositionOf(Marker(_where)));
         for (int turn = 0; turn < kMostTurns && !IsStoryDone(); ++turn) {
             const auto [chain, step] = NextStep();
             Playtest::Expect(!chain.empty(), "a chain under way");
@@ -105,17 +143,34 @@ private:
     // Steps that a side chain takes on by itself while the main chain is played.
     static bool IsCatch(std::string_view step) { return step == "Perch" || step == "DayCatch" || step == "ShoalFish"; }
 
-    // A side chain's talk first, while its person is near; its catches come along with the main chain's.
-    static Step NextStep() {
+    // A side chain's people live on one island.
+    static std::string_view IslandOfSideChain(std::string_view chain) {
+        if (chain == "MissionChain_2_3") return "CoralKey";
+        if (chain == "MissionChain_2_4") return "EmberIsle";
+        return "GullHarbour";
+    }
+
+    // Steps that take the player to another island.
+    static bool IsVoyage(std::string_view step) { return step == "Buoy" || step == "Arrive" || step == "Farewell"; }
+
+    // A side chain's talk first, while its person is near. Its catches come along with the main chain's, and are
+    // fished for by themselves before a voyage would leave their island, or once the main chains are over.
+    Step NextStep() const {
         std::vector<Step> running;
         for (const std::string& chain : DataMission::GetIDsMissionDoing())
             running.emplace_back(chain, CurrentStep(chain));
-        for (const auto& [chain, step] : running) {
-            if (IsSideChain(chain) && !IsCatch(step)) return {chain, step};
+        const auto isSideHere = [&](const Step& side) {
+            return IsSideChain(side.first) && IslandOfSideChain(side.first) == IslandOf(_where);
+        };
+        for (const Step& side : running) {
+            if (isSideHere(side) && !IsCatch(side.second)) return side;
         }
-        for (const auto& [chain, step] : running) {
-            if (!IsSideChain(chain)) return {chain, step};
+        const auto main = std::ranges::find_if(running, [](const Step& step) { return !IsSideChain(step.first); });
+        if (main != running.end() && !IsVoyage(main->second)) return *main;
+        for (const Step& side : running) {
+            if (isSideHere(side)) return side;
         }
+        if (main != running.end()) return *main;
         return running.empty() ? Step{} : running.front();
     }
 
@@ -135,10 +190,20 @@ private:
         if (key == "1_6/Repair" || key == "1_7/Offer") return TakeUpOffer("LighthouseKeeper");
         if (key == "1_8/BuyBoat") return TalkToKeeper("Boatyard");
         if (key == "1_8/Launch") return WalkIntoTheRing("BoatLaunch", 90);
-        if (key == "1_8/Buoy") return SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
-        if (key == "1_9/Arrive") return LandAt("/CoralKey/Markers/Arrival");
-        if (key == "1_9/ReefSpecies" || key == "1_9/FirstEpic") return FishAt("/CoralKey/Markers/Arrival", -90);
+        if (key == "1_8/Buoy") return SailToTheBuoy();
+        if (key == "1_9/Arrive") return LandAt("CoralKey/Arrival");
+        if (key == "1_9/ReefSpecies" || key == "1_9/FirstEpic") return FishAt("CoralKey/Arrival", -90);
+        if (key == "1_10/Battle") return BeatTheRival();
+        if (key == "1_10/Prize") return TakeThePrize();
+        if (key == "1_11/SeeTheLeap") return WatchTheShark();
+        if (key == "1_11/LandTheShark") return FishAt("CoralKey/Arrival", -90);
+        if (key == "1_12/Arrive") return SailForEmberIsle();
+        if (key == "1_12/Legendary" || key == "2_4/ShoalFish") return FishAt("EmberIsle/Arrival", 180);
+        if (key == "1_12/Farewell") return SailHome();
         if (key == "2_1/Offer" || key == "2_1/Supper") return TakeUpOffer("Grandmother");
+        if (key == "2_3/Offer" || key == "2_3/Thanks") return TakeUpOffer("CoralKey/Islander");
+        if (key == "2_3/Sell") return SellAtTheMarketHere(4);
+        if (key == "2_4/Offer" || key == "2_4/Chest") return TakeUpOffer("EmberIsle/Hermit");
         if (key == "2_2/Offer" || key == "2_2/Report") return TakeUpOffer("Beachgoer");
         if (IsFishingStep(chain, step)) return FishAt("PierEnd", 0);
         throw host::Error("no way to play {}", key);
@@ -153,26 +218,37 @@ private:
     // Walking -------------------------------------------------------------------------------------------------------
 
     static const Route& RouteTo(std::string_view place) {
-        const auto route = std::ranges::find(kHarbourRoutes, place, &Route::place);
-        if (route == std::end(kHarbourRoutes)) throw host::Error("no way to {}", place);
+        const auto route = std::ranges::find(kRoutes, place, &Route::place);
+        if (route == std::end(kRoutes)) throw host::Error("no way to {}", place);
         return *route;
     }
 
-    static Vec3 OnTheGround(host::Vec2 point) { return {point.x, 0, point.y}; }
+    static std::string_view IslandOf(std::string_view place) {
+        if (place == kOffTheBoat) return "";
+        const size_t slash = place.find('/');
+        return slash == std::string_view::npos ? "GullHarbour" : place.substr(0, slash);
+    }
 
-    // Back along the way that led here, through the square and out along the way to the place.
+    // A point of an island's own coordinates.
+    static Vec3 OnIsland(std::string_view island, host::Vec2 point) {
+        return Pilot::PositionOf(fmt::format("/{}", island)) * Vec3(1, 0, 1) + Vec3(point.x, 0, point.y);
+    }
+
+    static host::Vec2 HubOf(std::string_view island) { return std::ranges::find(kHubs, island, &Hub::island)->at; }
+
+    // Back along the way that led here, through the island's hub and out along the way to the place. Just off a boat,
+    // the way starts at the hub.
     void WalkTowards(std::string_view place) {
+        place = RouteTo(place).place;  // Kept as the place where the player stands, so it must outlive the call.
         if (place == _where) return;
-        // Away from Gull Harbour, the jetties are short and straight.
-        if (place.starts_with('/')) {
-            Walk(Pilot::PositionOf(place));
-            _where = place;
-            return;
+        const std::string_view island = IslandOf(place);
+        if (_where != kOffTheBoat) {
+            Playtest::Expect(IslandOf(_where) == island, fmt::format("{} to be on this island", place));
+            const Route& back = RouteTo(_where);
+            for (auto point = back.via.rbegin(); point != back.via.rend(); ++point) Walk(OnIsland(island, *point));
         }
-        const Route& back = RouteTo(_where);
-        for (auto point = back.via.rbegin(); point != back.via.rend(); ++point) Walk(OnTheGround(*point));
-        Walk(Pilot::PositionOf("/GullHarbour/Markers/Square"));
-        for (const host::Vec2& point : RouteTo(place).via) Walk(OnTheGround(point));
+        Walk(OnIsland(island, HubOf(island)));
+        for (const host::Vec2& point : RouteTo(place).via) Walk(OnIsland(island, point));
         _where = place;
     }
 
@@ -210,9 +286,10 @@ private:
         _pilot.ReleaseStick();
     }
 
-    // A place of Gull Harbour by its marker's name; one elsewhere by its whole path.
     static std::string Marker(std::string_view place) {
-        return place.starts_with('/') ? std::string(place) : fmt::format("/GullHarbour/Markers/{}", place);
+        const size_t slash = place.find('/');
+        return fmt::format("/{}/Markers/{}", IslandOf(place),
+                           slash == std::string_view::npos ? place : place.substr(slash + 1));
     }
 
     // Facing the way to go on, since a lesson that starts in the ring keeps the screen to itself.
@@ -340,10 +417,39 @@ private:
         constexpr int kHelmFinger = 5;
         constexpr float kThere = 6;
         const auto [chain, step] = NextStep();
+        PutTheBoatOnTheWater();
         Board();
+        _where = kOffTheBoat;
+        Vec3 last = Boat()->GetTransform().Position();
+        double stuck = 0;
+        double backing = 0;
+        std::string_view backingHelm = "Right";
         const auto steer = [&] {
             _game.SitThroughAd();
             const host::Transform& boat = Boat()->GetTransform();
+            // Run against a pier, a helmsman backs off a length and tries again.
+            constexpr double kWhile = 5;
+            constexpr float kHeadway = 1.5f;
+            // Only a boat that was rowed straight ahead all the while, and got nowhere, is stuck.
+            stuck = _held[kThrottleFinger] == "Forward" ? stuck + Playtest::kFrameSeconds : 0;
+            if (stuck == 0) last = boat.Position();
+            if (stuck > kWhile) {
+                const auto toGoal = [&](Vec3 point) {
+                    return glm::distance(point * Vec3(1, 0, 1), goal * Vec3(1, 0, 1));
+                };
+                if (toGoal(last) - toGoal(boat.Position()) < kHeadway) {
+                    backing = 3;
+                    backingHelm = backingHelm == "Left" ? "Right" : "Left";
+                }
+                last = boat.Position();
+                stuck = 0;
+            }
+            if (backing > 0) {
+                backing -= Playtest::kFrameSeconds;
+                Hold(kHelmFinger, backingHelm);
+                Hold(kThrottleFinger, "Back");
+                return false;
+            }
             const float turn =
                 host::DeltaAngle(boat.EulerAngles().y, host::EulerAngles(host::LookRotation(goal - boat.Position())).y);
             Hold(kHelmFinger, std::abs(turn) < 3 ? "" : turn > 0 ? "Right" : "Left");
@@ -351,25 +457,115 @@ private:
             return CurrentStep(chain) != step ||
                    glm::distance(boat.Position() * Vec3(1, 0, 1), goal * Vec3(1, 0, 1)) < kThere;
         };
-        _game.WaitUntil(fmt::format("the boat to reach {}", aim), steer, 120);
+        _game.WaitUntil(fmt::format("the boat to reach {}", aim), steer, kLongestVoyage);
         Hold(kHelmFinger, "");
         Hold(kThrottleFinger, "");
         _game.Shot("sailing");
-        // The gate's opening scene, if the arrival has paid its ticket, plays out before anything else.
-        _game.Wait(8);
+        _game.Wait(1);
     }
 
-    // Sails in beside the jetty's root, where the beach meets it, steps off, wades ashore and walks out along the
-    // jetty to the place.
-    void LandAt(std::string_view marker) {
-        const std::string island = std::string(marker.substr(0, marker.find("/Markers/")));
-        const Vec3 origin = Pilot::PositionOf(island);
-        SailTo(origin + kBeachBesideTheJetty, "the beach");
+    // Its ticket opens Coral Key's gate, whose scene plays out before anything else.
+    void SailToTheBuoy() {
+        constexpr double kGateScene = 8;
+        SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
+        _game.Wait(kGateScene);
+    }
+
+    // Sails in beside the island's jetty, where the beach meets it, steps off, wades ashore and walks on from the root
+    // of the jetty, which stands too high over the water to climb.
+    void LandAt(std::string_view place) {
+        const std::string_view island = IslandOf(place);
+        const Landing& landing = *std::ranges::find(kLandings, island, &Landing::island);
+        for (const host::Vec2& point : landing.seaWay) SailTo(OnIsland(island, point), "the beach");
         _game.TapWhenReady("Leave");
         _game.Wait(1);
-        Walk(origin + kJettyRoot);
-        Walk(Pilot::PositionOf(marker));
-        _where = marker;
+        if (!landing.ashore.empty()) {
+            Walk(Pilot::PositionOf(Marker(landing.ashore)) + Vec3(2, 0, 2));
+            _where = RouteTo(landing.ashore).place;
+        } else {
+            _where = kOffTheBoat;
+        }
+        WalkTowards(place);
+    }
+
+    // From the end of the island's jetty, facing the open water, where nothing hems the boat in.
+    void PutTheBoatOnTheWater() {
+        // One that was left by a beach, or by the spawn, is called to the jetty's end instead, where nothing hems it
+        // in.
+        if (_pilot.GetPlayer().state == Game::Player::PlayerState::BoatDriving) return;
+        const std::string_view island = IslandOf(_where);
+        const bool isHome = island == "GullHarbour";
+        WalkTowards(isHome ? "PierEnd" : RouteTo(fmt::format("{}/Arrival", island)).place);
+        Face(isHome ? 0 : island == "CoralKey" ? -90 : 180);
+        _game.TapWhenReady("Slots/Boat");
+        _game.Wait(1.5);
+        Playtest::Expect(bool(Boat()), "the boat to go on the water");
+    }
+
+    // The rival's dare first, then the mark on her jetty, and five fish before hers.
+    void BeatTheRival() {
+        const auto referee = host::Scene::Find<Game::FishingBattleControl>();
+        if (!referee || !Playtest::Find("Start")) TakeUpOffer("CoralKey/Rival");
+        WalkTowards("CoralKey/BattleSpot");
+        const Vec3 spot = Pilot::PositionOf(Marker("CoralKey/BattleSpot"));
+        _pilot.GoTo(spot + host::kRight * 4.0f);
+        _pilot.GoTo(spot + host::kRight);
+        _game.SitThroughAd();
+        _game.TapWhenReady("Start");
+        _game.Wait(0.5);
+        _game.Shot("battle");
+        Face(-95);
+        const auto battle = host::Scene::Find<Game::FishingBattleControl>();
+        for (int cast = 0; cast < kMostCatchesForAStep && battle && battle->PlayerScore() < 5 && battle->NpcScore() < 5;
+             ++cast)
+            Catch();
+        _game.Wait(2);
+        _where = RouteTo("CoralKey/BattleSpot").place;
+    }
+
+    // The rival's rod is the one that holds a shark.
+    void TakeThePrize() {
+        TakeUpOffer("CoralKey/Rival");
+        Equip("Rival's Pride");
+    }
+
+    void WatchTheShark() {
+        TakeUpOffer("CoralKey/SharkLookout");
+        _game.Wait(kSharkLeap);
+    }
+
+    // With the rod that Ember Isle's hot waters ask for.
+    void SailForEmberIsle() {
+        Equip("Magma Rod");
+        LandAt("EmberIsle/Arrival");
+    }
+
+    void SailHome() {
+        LandAt("Harbourmaster");
+        TakeUpOffer("Harbourmaster");
+    }
+
+    // From the bag, which the HUD's button opens even while a fish is held up.
+    void Equip(std::string_view rod) {
+        _game.TapWhenReady("Main/Bag");
+        _game.Wait(0.8);
+        _game.TapWhenReady("Tabs/Rods");
+        _game.Wait(0.5);
+        _game.TapWhenReady(rod);
+        _game.Wait(0.5);
+        if (Playtest::CanTap("Equip")) _game.Tap("Equip");
+        CloseScreens();
+    }
+
+    // Catches on the island's jetty until the bag holds so many, and sells them at its market.
+    void SellAtTheMarketHere(size_t fish) {
+        const std::string_view island = IslandOf(_where);
+        const std::string_view jetty = RouteTo(fmt::format("{}/Arrival", island)).place;
+        while (Bag().size() < fish) {
+            GoFishingAt(jetty, -90);
+            Catch();
+        }
+        SellTheCatch();
     }
 
     // Fishing and trading -------------------------------------------------------------------------------------------
@@ -391,28 +587,53 @@ private:
     // Close enough is left alone, for a lesson may hold the screen.
     void GoFishingAt(std::string_view place, float yaw) {
         constexpr float kCloseEnough = 5;
-        if (!place.starts_with('/')) WalkTowards(place);
+        WalkTowards(place);
         const Vec3 spot = Pilot::PositionOf(Marker(place));
-        if (glm::distance(spot, _pilot.Position()) > kCloseEnough) _pilot.GoTo(spot, 0.8f);
+        if (glm::distance(spot, _pilot.Position()) > kCloseEnough) Walk(spot);
         if (Game::TutorialManager::instance()->CurrentStep() || IsFacing(yaw)) return;
         _game.Wait(1.5);  // What a catch or a reward shows over the screen passes.
         Face(yaw);
     }
 
-    // Turns the camera round, leaving its tilt, which a wall behind may hold.
-    void Face(float yaw) { _pilot.Look(yaw, _pilot.GetPlayer().characterCamera->GetTransform().EulerAngles().x); }
-
-    bool IsFacing(float yaw) const {
-        constexpr float kNearly = 8;
-        const Vec3 angles = _pilot.GetPlayer().characterCamera->GetTransform().EulerAngles();
-        return std::abs(host::DeltaAngle(angles.y, yaw)) < kNearly;
+    // Turns the camera round by a drag on the look pad, leaving its tilt, which a wall behind may hold. Near enough
+    // will do; a drag that something on the screen swallowed is tried again a moment later.
+    void Face(float yaw) {
+        constexpr int kLookFinger = 2;
+        constexpr float kNearEnough = 2;
+        constexpr float kInchesPerDegree = 0.008f;
+        constexpr int kTries = 3;
+        for (int attempt = 0; attempt < kTries && !IsFacing(yaw, kNearEnough); ++attempt) {
+            host::Vec2 finger = host::Vec2(host::Screen::Size()) * host::Vec2(0.5f, 0.6f);
+            host::Input::FingerDown(kLookFinger, finger);
+            for (double held = 0; held < 3 && !IsFacing(yaw, kNearEnough); held += Playtest::kFrameSeconds) {
+                finger.x += host::DeltaAngle(CameraYaw(), yaw) * kInchesPerDegree * host::Screen::Dpi();
+                host::Input::FingerMove(kLookFinger, finger);
+                _game.RunFrame();
+            }
+            host::Input::FingerUp(kLookFinger);
+            _game.Wait(0.5);
+        }
     }
+
+    float CameraYaw() const { return _pilot.GetPlayer().characterCamera->GetTransform().EulerAngles().y; }
+
+    bool IsFacing(float yaw, float nearly = 8) const { return std::abs(host::DeltaAngle(CameraYaw(), yaw)) < nearly; }
 
     static const std::vector<Game::CaughtFish>& Bag() { return Game::DataFishing::fishCought(); }
 
+    // The fish market of the island that the player is on.
     void OpenTheMarket() {
-        WalkTowards("Square");
-        _pilot.WalkUpToKeeper("FishMarket");
+        const std::string_view island = IslandOf(_where);
+        if (island == "GullHarbour") {
+            WalkTowards("Square");
+            _pilot.WalkUpToKeeper("FishMarket");
+        } else {
+            constexpr float kTalkingDistance = 4;
+            const std::string keeper = fmt::format("{}/FishMarketKeeper", island);
+            WalkTowards(RouteTo(keeper).place);
+            _pilot.LookAt(Pilot::PositionOf(Marker(keeper)));
+            _pilot.GoTo(Pilot::PositionOf(Marker(keeper)), kTalkingDistance);
+        }
         _game.TapWhenReady("Talk");
         _game.Wait(1.5);
         _game.PressKey(Key::E);
@@ -463,8 +684,8 @@ private:
         _game.TapWhenReady("250 $");
         _game.Wait(0.6);
         CloseScreens();
-        _game.PressKey(Key::B);
-        _game.Wait(0.6);
+        _game.TapWhenReady("Main/Bag");
+        _game.Wait(0.8);
         _game.TapWhenReady("Bamboo Rod");
         _game.Wait(0.5);
         // A rod that the shop sold is in hand already.
@@ -476,18 +697,12 @@ private:
     Pilot _pilot;
     Angler _angler;
     Talker _talker;
+    static constexpr std::string_view kOffTheBoat = "boat";
     std::string_view _where = "Spawn";
     std::map<int, std::string_view> _held;
 };
 
-// Not listed yet, since a listed scenario must reach its goal: it plays the story from a new player's first step to
-// the end of the chain that opens Coral Key, with both of Gull Harbour's side chains on the way, but the player who
-// steps off the boat at Coral Key ends up under its jetty, which no ladder climbs. Once it lands there, list it:
-//
-//     const Scenario kCampaign("campaign", [](Playtest& game) { Campaign(game).Play(); });
-[[maybe_unused]] void PlayCampaign(Playtest& game) {
-    Campaign(game).Play();
-}
+const Scenario kCampaign("campaign", [](Playtest& game) { Campaign(game).Play(); });
 
 }  // namespace
 }  // namespace playtest
