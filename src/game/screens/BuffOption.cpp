@@ -111,7 +111,7 @@ void BuffOption::OnFirstFrame() {
     player = Scene::Find<Player>();
     // Only the rod's offer is taught: the charm's comes with a mission, when the tutorial is long over.
     if (const auto registry = IDButtonManager::instance(); registry && _type == BuffType::Rod) {
-        registry->InitButtonBuffOption(GetTransform());
+        registry->InitButtonBuffOption(_btn->GetTransform());
     }
 }
 

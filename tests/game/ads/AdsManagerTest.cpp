@@ -62,11 +62,11 @@ TEST_F(AdsManagerTest, OnlyTheChosenTutorialChainUnlocksTheRodBuffAndTheSuitcase
     EXPECT_FALSE(IsOffered("RodBuff")) << "a second completion changes nothing";
 }
 
-TEST_F(AdsManagerTest, TheShippedGameUnlocksTheOffersWithTheBaitLesson) {
+TEST_F(AdsManagerTest, TheShippedGameUnlocksTheOffersWithTheRodLesson) {
     StartGame();
     EXPECT_FALSE(IsOffered("RodBuff"));
     Kivro::StaticBus<Event_Tutorial_Complete>::Post(
-        {Assets::Load<TutorialChain>("tutorials/TutorialBuyBaitAndEquip.yaml").get()});
+        {Assets::Load<TutorialChain>("tutorials/TutorialTakeRod.yaml").get()});
     EXPECT_TRUE(IsOffered("RodBuff"));
     EXPECT_TRUE(Scene::Find<SuicaseSpawn>()->IsSpawning());
 }

@@ -1,3 +1,4 @@
+#include "game/ads/AdsManager.h"
 #include "game/battle/FishingBattleControl.h"
 #include "game/boats/BoatManager.h"
 #include "game/boats/BoatObjectManager.h"
@@ -10,12 +11,14 @@
 #include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/CharacterCamera.h"
 #include "game/screens/InventoryFishOptionItem.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/tutorial/TutorialChain.h"
 #include "game/tutorial/TutorialManager.h"
 #include "host/core/Screen.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
 #include "host/scene/Scene.h"
+#include "host/services/AdCard.h"
 #include "host/ui/RectTransform.h"
 #include "kivro/view/ViewContainer.h"
 #include "playtest/Angler.h"
@@ -113,6 +116,7 @@ public:
         for (int turn = 0; turn < kMostTurns && !IsStoryDone(); ++turn) {
             const auto [chain, step] = NextStep();
             Playtest::Expect(!chain.empty(), "a chain under way");
+            FollowAHeldLesson();
             PlayStep(chain, step);
             // A step that is not over yet is played again, as a player tries once more.
             for (double waited = 0; waited < kStepEnds && CurrentStep(chain) == step; waited += Playtest::kFrameSeconds)
@@ -350,6 +354,16 @@ private:
         }
     }
 
+    // A lesson that a step began holds the screen, whatever is played next. The rod buff's lesson opens the buff's
+    // screen, whose rod is lent for nothing the first time.
+    void FollowAHeldLesson() {
+        if (!Game::TutorialManager::instance()->CurrentStep()) return;
+        FollowLesson();
+        if (!Playtest::CanTap("Rod/Take")) return;
+        _game.Tap("Rod/Take");
+        _game.Wait(1);
+    }
+
     static bool IsScreenOpen() {
         return Kivro::ViewContainer::HasInstance() && Kivro::ViewContainer::Instance()->GetTopView();
     }
@@ -360,6 +374,11 @@ private:
         _game.Wait(1.2);
         for (int screen = 0; screen < kMostScreens && IsScreenOpen(); ++screen) {
             _game.SitThroughAd();
+            // A treasure is opened and taken, not turned away.
+            if (host::Scene::Find<Game::TreasureChestView>()) {
+                _angler.TakeTreasure();
+                continue;
+            }
             _game.PressKey(Key::Escape);
             _game.Wait(0.8);
         }
@@ -669,6 +688,24 @@ private:
         _angler.WaitForBite();
         _angler.Reel();
         _angler.WaitForOutcome();
+        TakeAnOfferedCharm();
+    }
+
+    // A step's second fish may bring the charm's screen, which is taken: the first one is free.
+    void TakeAnOfferedCharm() {
+        constexpr double kOfferSeconds = 2;
+        const auto ads = host::Scene::Find<Game::AdsManager>();
+        if (!ads || !ads->charmbuff) return;
+        for (double waited = 0; waited < kOfferSeconds && !Playtest::CanTap("Charm/Take");
+             waited += Playtest::kFrameSeconds)
+            _game.RunFrame();
+        if (!Playtest::CanTap("Charm/Take")) return;
+        _game.Tap("Charm/Take");
+        // After the free one, the charm costs an ad, which is seen to its end.
+        _game.Wait(0.5);
+        _game.WaitUntil(
+            "the charm's ad to end", [] { return !host::AdCard::IsUp(); }, 30);
+        _game.Wait(1);
     }
 
     void BuyTheBambooRod() {
