@@ -32,13 +32,12 @@ void SuicaseView::CashInit() {
 }
 
 void SuicaseView::RewardCash() {
-    if (_isPaid || _isAsking) return;
+    if (_isPaid || IsAsking()) return;
     if (DataAds::freeSuicase()) {
         Reward();
     } else {
-        _isAsking = true;
+        _askedInFrame = host::Time::FrameCount();
         const auto onReward = [this](bool isEarned) {
-            _isAsking = false;
             if (isEarned) Reward();
         };
         AdsHelper::ShowRewarded(*this, onReward, "btn_rewardSuicase");

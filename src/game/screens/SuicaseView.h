@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Time.h"
 #include "host/scene/Template.h"
 #include "kivro/core/MonoCached.h"
 
@@ -33,15 +34,17 @@ public:
 
 private:
     void OnFirstFrame() override;
+    bool IsAsking() const { return _askedInFrame == host::Time::FrameCount(); }
     void Reward();
 
     host::Ref<host::Text> _des;
     host::Ref<host::Button> _btnAds;
     host::Ref<host::RectTransform> _cashEnd;
 
-    // A claim is paid once, however fast the taps, and not asked for again while its ad plays.
+    // A claim is paid once, however fast the taps. Taps in the frame that asked for the ad ask for no other; later ones
+    // cannot come while its card is up, and may try again after a card that failed to show.
     bool _isPaid = false;
-    bool _isAsking = false;
+    int64_t _askedInFrame = -1;
 };
 
 }  // namespace Game

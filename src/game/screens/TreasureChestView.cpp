@@ -96,16 +96,15 @@ void TreasureChestView::SetStatText(Text& label, float value, const std::string&
 }
 
 void TreasureChestView::Reward() {
-    if (_isTaken || _isAsking) return;
+    if (_isTaken || IsAsking()) return;
     TurnOffButton();
     Pay(1);
 }
 
 void TreasureChestView::RewardAds() {
-    if (_isTaken || _isAsking) return;
-    _isAsking = true;
+    if (_isTaken || IsAsking()) return;
+    _askedInFrame = Time::FrameCount();
     const auto onReward = [this](bool isEarned) {
-        _isAsking = false;
         if (!isEarned || _isTaken) return;
         Pay(kAdFactor);
         TurnOffButton();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/Fwd.h"
+#include "host/core/Time.h"
 #include "host/scene/Template.h"
 #include "host/tween/Sequence.h"
 #include "kivro/core/MonoCached.h"
@@ -43,6 +44,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    bool IsAsking() const { return _askedInFrame == host::Time::FrameCount(); }
     host::Tween PlayChestAnimation();
     void Pay(int factor);
 
@@ -60,9 +62,10 @@ private:
     std::vector<host::Ref<host::Text>> _dataText;
     host::Ref<host::RectTransform> _cashEnd;
 
-    // What is inside is taken once, however fast the taps, and not asked for again while its ad plays.
+    // What is inside is taken once, however fast the taps. Taps in the frame that asked for the ad ask for no other;
+    // later ones cannot come while its card is up, and may try again after a card that failed to show.
     bool _isTaken = false;
-    bool _isAsking = false;
+    int64_t _askedInFrame = -1;
 };
 
 }  // namespace Game

@@ -7,6 +7,8 @@
 #include "game/screens/TreasureChestView.h"
 #include "host/input/Input.h"
 #include "host/services/AdCard.h"
+#include "host/services/LocalAdMediation.h"
+#include "host/services/Service.h"
 #include "host/ui/Text.h"
 #include "kivro/view/ViewHelper.h"
 #include "orvane/sdk/OrvaneSdk.h"
@@ -82,9 +84,14 @@ TEST_F(RewardViewsTest, TheSuitcaseGrowsByHalfAtEachClaimAndIsFreeOnce) {
     WatchAd(/*toTheEnd=*/false);
     EXPECT_EQ(DataPlayer::cash(), 150) << "a refused ad pays nothing";
     ASSERT_TRUE(Scene::Find<SuicaseView>());
+    Service<AdMediation>::As<LocalAdMediation>().FailDisplays(AdFormat::Rewarded);
+    Tap("Claim");
+    RunSeconds(1);
+    EXPECT_FALSE(AdCard::IsUp());
+    EXPECT_EQ(DataPlayer::cash(), 150) << "an ad that fails to show pays nothing";
     Tap("Claim");
     WatchAd(/*toTheEnd=*/true);
-    EXPECT_EQ(DataPlayer::cash(), 375);
+    EXPECT_EQ(DataPlayer::cash(), 375) << "and the claim can be tried again";
 
     OpenSuitcase();
     EXPECT_EQ(Offered(), "+ 337");

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/ads/AdsManager.h"
 #include "game/ads/SuicaseSpawn.h"
 #include "game/data/BaitData.h"
@@ -6,7 +8,11 @@
 #include "game/data/DataPlayer.h"
 #include "game/data/FishingRodData.h"
 #include "game/fishing/FishingController.h"
+#include "game/missions/DataMission.h"
+#include "game/missions/FactoryMission.h"
+#include "game/missions/MissionChain.h"
 #include "game/screens/BuffOption.h"
+#include "game/screens/BuffView.h"
 #include "game/screens/TreasureChestView.h"
 #include "host/core/Text.h"
 #include "host/core/Time.h"
@@ -39,10 +45,19 @@ constexpr int64_t kLaterGap = 22;
 // The journal keeps whole seconds.
 constexpr int64_t kClockSlack = 1;
 constexpr int kMostCasts = 40;
+// The story's first step that asks for a fish rare enough for the charm: the lagoon's flounder.
+constexpr const char* kCharmChain = "MissionChain_1_5";
+constexpr const char* kFlounderStep = "Flounder";
+// From the square to the lagoon, round the houses in the way.
+constexpr host::Vec2 kWayToTheLagoon[] = {{6, -30}, {0, -30}, {-6, -32}, {-16, -31}};
+constexpr float kLagoonYaw = -90;
+// How long after a landing the charm's screen may take to come up.
+constexpr double kOfferSeconds = 2;
+constexpr int kMostLandedWithCharm = 2;
 
 // A player who has unlocked the rod buff takes every offer that an ad can pay for: the rod buff, the suitcase, the
-// treasure, doubled sales, rods and bait. Along the way it fishes, turns one ad down, watches the interstitials keep
-// their distance, and leaves the game and comes back to an app-open ad.
+// treasure, doubled sales, rods, bait and the charm. Along the way it fishes, turns one ad down, watches the
+// interstitials keep their distance, and leaves the game and comes back to an app-open ad.
 class Offers {
 public:
     explicit Offers(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
@@ -57,6 +72,7 @@ public:
         SellTwice();
         BuyWithAds();
         ComeBackToAnAppOpenAd();
+        TakeTheCharmAtTheLagoon();
         CheckThePacing();
         _game.report.Set("placements", host::Value::List(_placements));
         _game.report.Set("cash", DataPlayer::cash());
@@ -225,6 +241,62 @@ private:
         _game.SitThroughAd();
     }
 
+    static std::string StepOfTheCharmChain() {
+        const Game::MissionProgress* progress = Game::DataMission::GetMissionProgressMissionDoing(kCharmChain);
+        return progress ? progress->missionStepID : "";
+    }
+
+    // The lagoon's chain asks for a flounder after two fish of the lagoon. The second fish of that step brings the
+    // charm's offer, taken here for an ad; the charm then brings the flounder on the next cast, and the chain's end
+    // takes the charm away again.
+    void TakeTheCharmAtTheLagoon() {
+        _game.SitThroughAd();
+        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/Square"));
+        for (const host::Vec2& point : kWayToTheLagoon) _pilot.GoTo({point.x, 0, point.y}, 1.5f);
+        _pilot.WalkInto("/GullHarbour/Markers/Lagoon");
+        _game.Wait(1.5);
+        _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/Lagoon"), 0.8f);
+        _pilot.Look(kLagoonYaw);
+
+        const auto ads = host::Scene::Find<Game::AdsManager>();
+        bool hasCharm = false;
+        int landedWithCharm = 0;
+        for (int cast = 0; cast < kMostCasts && !Game::DataMission::CheckIdsMissionChainDone(kCharmChain); ++cast) {
+            _game.SitThroughAd();
+            _angler.TakeRod();
+            Playtest::Expect(_angler.Cast(), "the bobber to land in the lagoon");
+            _angler.WaitForBite();
+            _angler.Reel();
+            const size_t bag = Game::DataFishing::fishCought().size();
+            _angler.WaitForOutcome();
+            if (Game::DataFishing::fishCought().size() > bag) {
+                ++_landed;
+                if (hasCharm) ++landedWithCharm;
+            }
+            for (double waited = 0; !hasCharm && waited < kOfferSeconds && !Playtest::CanTap("Charm/Take");
+                 waited += Playtest::kFrameSeconds)
+                _game.RunFrame();
+            if (!hasCharm && Playtest::CanTap("Charm/Take")) {
+                _game.Wait(0.5);
+                _game.Shot("charm-offered");
+                Playtest::Expect(ads->charmbuff && StepOfTheCharmChain() == kFlounderStep,
+                                 "the charm to be offered for the flounder");
+                Tap("Charm/Take");
+                WatchAd("btn_rewardCharmBuff", /*toTheEnd=*/true);
+                hasCharm = true;
+                Playtest::Expect(!host::Scene::Find<Game::BuffView>(), "the charm's screen to close once it is paid");
+            }
+        }
+        Playtest::Expect(hasCharm && Game::DataMission::CheckIdsMissionChainDone(kCharmChain),
+                         "the flounder to be landed with the charm");
+        // The next fish landed, or the one after it if a fish got away in between and so made the charm start over.
+        Playtest::Expect(landedWithCharm <= kMostLandedWithCharm, "the charm to bring the flounder at once");
+        _game.report.Set("landedWithCharm", landedWithCharm);
+        Playtest::Expect(!ads->charmbuff, "the chain's end to take the charm away");
+        _game.Wait(3);  // The chain's rewards fly off the screen.
+        _game.Shot("charm-done");
+    }
+
     // By the analytics journal: no interstitial in the first minute, and each kept apart from the full-screen ad
     // before it.
     void CheckThePacing() {
@@ -251,8 +323,6 @@ private:
                          "some landings, not all, to bring an interstitial");
         _game.report.Set("landed", _landed);
         _game.report.Set("interstitials", interstitials);
-        // The fishing loop offers the charm for a mission step that asks for a fish, which no chain yet sets.
-        _game.report.Set("charmOffered", host::Scene::Find<Game::AdsManager>()->charmbuff);
     }
 
     Playtest& _game;
@@ -262,11 +332,22 @@ private:
     std::vector<host::Value> _placements;
 };
 
-// A player who has the rod and whose tutorial unlocked the rod buff and the suitcase on an earlier day. The story stays
-// aside, since its rewards would change the sums that are checked here.
+// A player who has the rod, whose tutorial unlocked the rod buff and the suitcase on an earlier day, and who took the
+// free charm then too. The story has come as far as the lagoon, which is out of the way until the end; the rest of it
+// stays aside, since its rewards would change the sums that are checked here.
 void UnlockTheOffers() {
-    SetTheStoryAside();
+    GiveTheRod();
+    std::set<std::string> waiting{kCharmChain};
+    for (const auto& chain : Game::FactoryMission::missionChainConfigs()) {
+        const auto isWaiting = [&](const std::string& id) { return waiting.contains(id); };
+        if (waiting.contains(chain->idChain) || std::ranges::any_of(chain->GetListIdMissionDoneToActive(), isWaiting)) {
+            waiting.insert(chain->idChain);
+        } else {
+            Game::DataMission::SetMissionChainDone(chain->idChain);
+        }
+    }
     Game::DataAds::rodBuffActive() = true;
+    Game::DataAds::freeCharmBuff() = false;
 }
 
 const Scenario kOffers("offers", [](Playtest& game) { Offers(game).Play(); }, {.prepare = UnlockTheOffers});
