@@ -177,6 +177,10 @@ Routine TutorialManager::WaitForTarget(std::string id) {
 
 // Gives the step up for want of its button. The chain neither moves on nor ends, but its caller hears of it.
 void TutorialManager::AbandonStep() {
+    // The step stays, but it can no longer let go of the item bar that it held at its start: the bar scrolls again.
+    if (const TutorialStep* step = _tutorialStepCurrent; step && step->resetItemList && _mainGUI) {
+        _mainGUI->ResetScroll();
+    }
     HideMask();
     ShowPanels(false);
     _textBubble->GetObject().SetActive(false);

@@ -3,6 +3,7 @@
 
 #include "game/data/Events.h"
 #include "game/fishing/FishingController.h"
+#include "game/screens/MainGUI.h"
 #include "game/screens/ProgressionManager.h"
 #include "game/tutorial/DataTutorial.h"
 #include "game/tutorial/IDButton.h"
@@ -17,6 +18,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Inspection.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/ScrollView.h"
 #include "host/ui/Text.h"
 #include "kivro/view/View.h"
 #include "support/GameTest.h"
@@ -188,15 +190,20 @@ TEST_F(TutorialTest, StepWaitsASecondForItsButtonAndThenGivesUp) {
     EXPECT_EQ(tutorial->OpenTarget().Get(), &late.GetTransform());
     EXPECT_EQ(callbacks, 0);
 
-    Play(Chain("  - {tutorialText: Never, idPosClick: tutorials/buttons.yaml#SellFish}\n", "Missing"));
+    Play(Chain("  - {tutorialText: Never, idPosClick: tutorials/buttons.yaml#SellFish, resetItemList: true}\n",
+               "Missing"));
+    const Ref<ScrollView> itemBar =
+        Scene::Find<MainGUI>()->GetTransform().FindDescendant("ItemBar")->GetObject().GetComponent<ScrollView>();
     RunSeconds(0.9);
     EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(itemBar->IsEnabled());
     RunSeconds(0.3);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(DataTutorial::CheckTutorialDone("Missing"));
-    // Nothing is left to hold the fingers.
+    // Nothing is left to hold the fingers, nor the item bar.
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+    EXPECT_TRUE(itemBar->IsEnabled());
 }
 
 TEST_F(TutorialTest, StepWhoseButtonGoesIsGivenUpInsteadOfLockingTheScreen) {
