@@ -336,9 +336,11 @@ void TutorialManager::SetupOnPointerClick(RectTransform& target, Action press, A
     _actionUp = std::move(release);
     if (const Ref<Button> button = target.GetComponent<Button>()) {
         _buttonTemp = button;
-        // A button reports only clicks, so its click is the press and no release follows.
+        // A button reports only clicks, so its click is the press. It is the release too, for a step that waits for
+        // one: none would ever follow, and the step would hold the screen for good.
         _buttonListener = button->onClick.Add(*this, [this] {
             if (const Action down = _actionDown) down();
+            if (_holdDuration >= kHoldUntilRelease && _coroutineCheckHold.IsRunning()) StopHoldTimer();
         });
     } else if (target.GetComponent<Image>()) {
         UIPointerClick& relay = target.GetObject().AddComponent<UIPointerClick>();

@@ -178,6 +178,18 @@ TEST_F(TutorialTest, ClickAndHoldEndsWithTheReleaseOfAnyPress) {
     Release();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(callbacks, 1);
+
+    // A button tells of its click alone, which is the release as well.
+    const RectTransform& button = AddTarget(kButtonId, true, {300, 0});
+    Play(Chain("  - {tutorialInteractType: ClickAndHold, idPosClickAndHold: tutorials/buttons.yaml#ShopBuyFirstBoat}\n",
+               "OnAButton"));
+    Settle();
+    Press(button);
+    EXPECT_EQ(completions, 1);
+    Release();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
 }
 
 TEST_F(TutorialTest, StepWaitsASecondForItsButtonAndThenGivesUp) {
