@@ -165,7 +165,8 @@ Routine TutorialManager::WaitForTarget(std::string id) {
         if (registry && registry->CheckIDBtnExist(id)) {
             const Ref<Transform> button = registry->GetTrasformButtonByID(id);
             auto* rect = dynamic_cast<RectTransform*>(button.Get());
-            if (!rect) co_return AbandonStep();
+            // A target that tells of no press, neither a button nor an image, could never end its step.
+            if (!rect || !(rect->GetComponent<Button>() || rect->GetComponent<Image>())) co_return AbandonStep();
             _posTarget = *rect;
             _targetFound = true;
             co_return SetUpStep(*rect);

@@ -238,6 +238,14 @@ TEST_F(TutorialTest, DragStepIsGivenUpInsteadOfLockingTheScreen) {
     RunSeconds(0.1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+
+    // So is a step on a target that cannot be pressed, being neither a button nor an image.
+    SceneObject& bare = Spawn("{name: Bare, rect: {size: 200}}", Scene::FindByPath("/HUD")->GetTransform());
+    Register(kImageId, bare.GetTransform());
+    Play(Chain("  - {idPosClick: tutorials/buttons.yaml#SellFish}\n", "Bare"));
+    Settle();
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
 }
 
 // The first cast's lesson leads from the rod slot to the cast button, which is held and let go through its hole: the
