@@ -6,7 +6,9 @@
 #include "game/fishing/FishingController.h"
 #include "game/screens/Formats.h"
 #include "game/screens/MainGUI.h"
+#include "game/screens/SystemGUI.h"
 #include "game/screens/TabInventoryItem.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/tutorial/IDButtonManager.h"
 #include "host/input/Input.h"
 #include "host/ui/Inspection.h"
@@ -145,6 +147,12 @@ TEST_F(HudTest, CollapsedBarLeavesTheRegistryAndOpensAgainForATutorial) {
     RunSeconds(0.6);
     EXPECT_EQ(bar.Size().x, width);
     EXPECT_TRUE(IDButtonManager::instance()->CheckIDBtnExist("ItemRod"));
+}
+
+TEST_F(HudTest, HudHoldsTheChestsScreenForAButtonToOpen) {
+    StartGame();
+    Scene::Find<SystemGUI>()->OpenTreasure();
+    EXPECT_TRUE(RunUntil([] { return bool(Scene::Find<TreasureChestView>()); }));
 }
 
 TEST_F(HudTest, FadedHudTakesNoTouches) {
