@@ -147,6 +147,14 @@ TEST_F(HudTest, CollapsedBarLeavesTheRegistryAndOpensAgainForATutorial) {
     RunSeconds(0.6);
     EXPECT_EQ(bar.Size().x, width);
     EXPECT_TRUE(IDButtonManager::instance()->CheckIDBtnExist("ItemRod"));
+
+    // A lesson that starts while the bar is still collapsing has it open again.
+    Tap("ItemBarArrow");
+    RunSeconds(0.1);
+    player->mainGUI->LockScroll();
+    RunSeconds(0.6);
+    EXPECT_EQ(bar.Size().x, width);
+    EXPECT_TRUE(IDButtonManager::instance()->CheckIDBtnExist("ItemRod"));
 }
 
 TEST_F(HudTest, HudHoldsTheChestsScreenForAButtonToOpen) {
