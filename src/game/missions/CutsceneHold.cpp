@@ -1,8 +1,10 @@
 #include "game/missions/CutsceneHold.h"
 
+#include "game/fishing/FishingLine.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerGUI.h"
 #include "game/screens/MainGUI.h"
+#include "host/scene/Scene.h"
 
 namespace Game {
 
@@ -18,6 +20,11 @@ void CutsceneHold::Begin(const host::Ref<Player>& player, const host::Ref<MainGU
     if (_hadRodOut) _player->SetPlayerState(PlayerState::Default);
     if (_hud) _hud->FadeOut();
     if (_player && _player->playerGUI) _player->playerGUI->ShowPlayControls(false);
+    for (const host::Ref<FishingLine>& line : host::Scene::FindAll<FishingLine>(host::Include::Inactive)) {
+        if (line->IsHidden()) continue;
+        line->Hide(true);
+        _lines.push_back(line);
+    }
 }
 
 void CutsceneHold::End() {
@@ -26,6 +33,9 @@ void CutsceneHold::End() {
     if (_player && _player->playerGUI) _player->playerGUI->ShowPlayControls(true);
     if (_hadRodOut && _player && _player->state == PlayerState::Default) _player->SetPlayerState(PlayerState::Fishing);
     _hadRodOut = false;
+    for (const host::Ref<FishingLine>& line : std::exchange(_lines, {})) {
+        if (line) line->Hide(false);
+    }
 }
 
 }  // namespace Game

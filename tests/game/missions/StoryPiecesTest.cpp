@@ -17,6 +17,7 @@
 #include "game/world/TimeManager.h"
 #include "host/content/Assets.h"
 #include "host/input/Input.h"
+#include "host/render/LineRenderer.h"
 #include "host/ui/Button.h"
 #include "host/ui/Inspection.h"
 #include "host/ui/Joystick.h"
@@ -109,7 +110,7 @@ TEST_F(ReachZoneTest, WithATutorialTheStepEndsOnlyWhenTheTutorialDoes) {
     EXPECT_EQ(arrivals, 1);
 }
 
-// The controls and the rod make way for the leap, and come back as they were.
+// The controls, the rod and the lines of anglers nearby make way for the leap, and come back as they were.
 TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) {
     GiveTheRod();
     StartGame();
@@ -122,6 +123,13 @@ TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) 
     RunSeconds(0.5);
     const SceneObject& bobber = player->fishing->Bobber().GetObject();
     ASSERT_TRUE(IsOnScreen("CastButton") && bobber.IsActive());
+    // Another angler's cast beside the player.
+    const LineRenderer& otherLine = *Spawn(R"(
+        components: {LineRenderer: {}, FishingLine: {startPoint: Tip, endPoint: Bobber}}
+        children: [{name: Tip, position: [0, 2, 0]}, {name: Bobber, position: [0, 0, 8]}])")
+                                         .GetComponent<LineRenderer>();
+    RunFrames(2);
+    ASSERT_TRUE(otherLine.IsEnabled());
 
     shark->ActiveCuscene();
     RunSeconds(0.5);
@@ -131,6 +139,7 @@ TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) 
         EXPECT_FALSE(IsOnScreen(control)) << control;
     EXPECT_FALSE(bobber.IsActive());
     EXPECT_FALSE(At("/Player/Body/Tackle/Line").IsActive());
+    EXPECT_FALSE(otherLine.IsEnabled());
     EXPECT_NE(camera.FollowTransform, followed);
     EXPECT_TRUE(Scene::FindByPath("/SharkLeap/Shark")->GetTransform().ChildCount() > 0);
     RunSeconds(3.7);
@@ -139,6 +148,7 @@ TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) 
     RunSeconds(0.3);
     for (const char* control : {"Joystick", "Jump", "CastButton", "Bag"}) EXPECT_TRUE(CanTap(control)) << control;
     EXPECT_TRUE(bobber.IsActive());
+    EXPECT_TRUE(otherLine.IsEnabled());
     EXPECT_EQ(camera.FollowTransform, followed);
     EXPECT_TRUE(IsShowing("There it is! That shark's mine!"));
 
