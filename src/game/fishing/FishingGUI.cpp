@@ -58,7 +58,9 @@ constexpr int kFishRange = 250;
 constexpr float kShortestDart = 50;
 // For no distance and for the whole range, times the resilience.
 constexpr Vec2 kDartSeconds{2, 5};
-constexpr float kKnobDegreesPerSecond = 750;
+// The knob covers this share of a turn of 150 degrees each second, and at most the whole turn in a frame.
+constexpr float kKnobTurn = 150;
+constexpr float kKnobSharpness = 5;
 constexpr Vec2 kThrobSeconds{0.15f, 0.3f};
 
 constexpr std::string_view kRarityColors[] = {"#FFFFFF", "#00FF00", "#00FFFF", "#FF69B4",
@@ -204,6 +206,8 @@ void FishingGUI::Stop() {
 }
 
 void FishingGUI::OnFirstFrame() {
+    _castForceSlider->GetObject().SetActive(false);
+    _fishing->GetObject().SetActive(false);
     noticePos = RectTransform::Of(*_castForceNotice).AnchoredPosition();
     baseBarWidth = _bar->Size().x;
     _reelButton->eventDown.Add(*this, [this] { Reel(true); });
@@ -273,7 +277,8 @@ void FishingGUI::MoveBar(float target) {
 
 Routine FishingGUI::SpinKnob(float direction) {
     for (;;) {
-        _reelButton->GetTransform().Child(0).Rotate({0, 0, direction * kKnobDegreesPerSecond * Time::Delta()});
+        const float degrees = direction * kKnobTurn * Clamp01(kKnobSharpness * Time::Delta());
+        _reelButton->GetTransform().Child(0).Rotate({0, 0, degrees});
         co_await NextFrame();
     }
 }

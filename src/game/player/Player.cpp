@@ -156,8 +156,9 @@ void Player::EnterSwimming() {
     character->rid->SetKinematic(true);
     playerGUI->jumpButton()->GetObject().SetActive(true);
     control->canMove = true;
+    playerGUI->fishingGUI()->Stop();
     playerGUI->mainGUI()->ResetButton();
-    PutRodAway();
+    fishing->DisableFishing();
 }
 
 void Player::EnterBoatDriving() {
@@ -169,9 +170,10 @@ void Player::EnterBoatDriving() {
     animator->SetState(CharacterAnimator::kFree);
     animator->SetVelocity(0);
     animator->PlayJump(false);
+    playerGUI->fishingGUI()->Stop();
     playerGUI->mainGUI()->ResetButton();
     playerGUI->joystick()->GetObject().SetActive(false);
-    PutRodAway();
+    fishing->DisableFishing();
 }
 
 void Player::EnableBoatDriving(bool enable) {
@@ -195,6 +197,7 @@ host::Routine Player::DieAndRespawn(float seconds) {
 
     Kivro::StaticBus<Event_Player_Dead>::Post();
     PlaceAtSpawnPoint();
+    characterCamera->ResetCamera();
     SetPlayerState(PlayerState::Default);
 }
 

@@ -1,6 +1,7 @@
 #include "kivro/effects/LCollectHelper.h"
 
 #include "host/ui/RectTransform.h"
+#include "kivro/effects/CoroutineRunner.h"
 #include "kivro/effects/LCollect.h"
 #include "kivro/effects/LCollectDestinationHelper.h"
 
@@ -9,7 +10,7 @@ namespace Kivro {
 void LCollectHelper::Spawn(const std::shared_ptr<LCollectConfig>& config, int count, host::Vec3 spawnPosition,
                            host::Ref<const host::Object> owner, std::function<void()> onComplete) {
     host::Event<> completion;
-    if (onComplete) completion.Add(*owner, std::move(onComplete));
+    if (onComplete) completion.Add(owner ? *owner : CoroutineRunner::Instance(), std::move(onComplete));
     const host::Ref<LCollectDestination> destination = config ? LCollectDestinationHelper::Get(*config) : nullptr;
     if (!destination) return completion.Raise();
 

@@ -65,7 +65,7 @@ void UIEffectSpawner::SpawnEffect(host::Ref<host::RectTransform> spawnArea, host
     }
     auto flight = std::make_shared<Flight>(Flight{spawnArea, target, std::move(imagePrefab), spawnCount, moveDuration,
                                                   scaleDuration, randomOffset, delayBetweenSpawns});
-    if (onComplete) flight->onComplete.Add(*owner, std::move(onComplete));
+    if (onComplete) flight->onComplete.Add(owner ? *owner : CoroutineRunner::Instance(), std::move(onComplete));
     CoroutineRunner::Instance().StartRoutine(SpawnEffectRoutine(std::move(flight)));
 }
 

@@ -22,8 +22,9 @@ protected:
     }
 
     void Fly(Ref<RectTransform> area, Ref<RectTransform> target) {
+        // Without an owner of its own, the report outlives every screen.
         UIEffectSpawner::SpawnEffect(area, target, Assets::Load<Template>("coin.yaml"), 10, 0.5f, 0.15f, {50, 50}, 0.1f,
-                                     area, [this] { ++completions; });
+                                     {}, [this] { ++completions; });
     }
 
     std::shared_ptr<LCollectConfig> Config(const std::string& steps) {
@@ -39,8 +40,8 @@ protected:
             "{rect: {at: [-800, 400]}, components: {LCollectDestination: {config: collect.yaml}}}");
     }
 
-    void Collect(const std::shared_ptr<LCollectConfig>& config, int amount) {
-        LCollectHelper::Spawn(config, amount, {500, 300, 0}, canvas, [this] { ++completions; });
+    void Collect(const std::shared_ptr<LCollectConfig>& config, int amount, Ref<const Object> owner = {}) {
+        LCollectHelper::Spawn(config, amount, {500, 300, 0}, owner, [this] { ++completions; });
     }
 
     static std::vector<Ref<LCollectItem>> Coins() { return Scene::FindAll<LCollectItem>(); }
@@ -122,7 +123,7 @@ TEST_F(RewardEffectsTest, ACounterFollowsOverlappingRunsAsOne) {
     counter.eventReturn.Add(counter, [&](float share) { heard.push_back(RoundToInt(share * 100)); });
     counter.eventReturnEnd.Add(counter, [&] { heard.push_back(-1); });
 
-    Collect(config, 3);
+    Collect(config, 3, canvas);
     RunFrames();
     const Transform& first = Coins().at(0)->GetTransform();
     EXPECT_THAT(first.Position(), IsNear(Vec3(500, 300, 0)));
@@ -133,8 +134,11 @@ TEST_F(RewardEffectsTest, ACounterFollowsOverlappingRunsAsOne) {
     RunSeconds(0.58);
     EXPECT_THAT(first.Position(), IsNear(counter.position(), 30));
     RunSeconds(2);
-    EXPECT_THAT(heard, ElementsAre(3, 4, 25, 50, -1, 75, 100, -1));
-    EXPECT_EQ(completions, 2);
+    // An amount too small for a copy is over as soon as it begins.
+    Collect(config, 0);
+    RunSeconds(1.1);
+    EXPECT_THAT(heard, ElementsAre(3, 4, 25, 50, -1, 75, 100, -1, 0, -1));
+    EXPECT_EQ(completions, 3);
     EXPECT_EQ(canvas->ChildCount(), 1);
 }
 
