@@ -184,6 +184,7 @@ TEST_F(StoryTest, CatalogueHoldsTwelveMainChainsInOrderAndFourSideChainsThatCanB
 }
 
 TEST_F(StoryTest, EveryStepCanEndAndSaysWhatToDoInEveryLanguage) {
+    StartGame();  // The battle sets the rival of the world fishing.
     for (const auto& chain : Story()) {
         for (const auto& step : chain->missionStepDatas) {
             const std::string where = chain->idChain + "/" + step->missionID;
