@@ -292,6 +292,26 @@ private:
         _pilot.ReleaseStick();
     }
 
+    // The last steps up to someone, slowing down on the way in. What comes up meanwhile, a suitcase that the player
+    // walks into above all, is seen to first, as on a walk.
+    void StepUpTo(Vec3 target, float tolerance) {
+        constexpr float kBrakingDistance = 2;
+        constexpr float kLeastPush = 0.2f;
+        const auto steerThere = [&] {
+            if (IsInterrupted()) {
+                _pilot.ReleaseStick();
+                Unblock();
+            }
+            const Vec3 way = host::ProjectOnPlane(target - _pilot.Position(), host::kUp);
+            if (glm::length(way) <= tolerance) return true;
+            _pilot.Steer(host::Normalized(way) * std::max(glm::length(way) / kBrakingDistance, kLeastPush));
+            return false;
+        };
+        _game.WaitUntil(fmt::format("the player to step up to ({}, {})", target.x, target.z), steerThere, 30);
+        _pilot.ReleaseStick();
+        _game.RunFrame();
+    }
+
     static std::string Marker(std::string_view place) {
         const size_t slash = place.find('/');
         return fmt::format("/{}/Markers/{}", IslandOf(place),
@@ -313,7 +333,7 @@ private:
         constexpr float kTalkingDistance = 1.8f;
         WalkTowards(person);
         const Vec3 there = Pilot::PositionOf(Marker(person));
-        _pilot.GoTo(
+        StepUpTo(
             there + host::Normalized(host::ProjectOnPlane(_pilot.Position() - there, host::kUp)) * kTalkingDistance,
             0.3f);
         _talker.TakeUpOffer();
