@@ -459,6 +459,8 @@ private:
 
     // Puts a finger on a button of the boat's pad, or lifts it for none.
     void Hold(int finger, std::string_view button) {
+        // A scene that holds the helm hides the pad; the helmsman lets go and waits for it.
+        if (!button.empty() && !Playtest::CanTap(fmt::format("Controls/{}", button))) button = "";
         const std::string_view before = std::exchange(_held[finger], button);
         if (before == button) return;
         if (!before.empty()) host::Input::FingerUp(finger);
@@ -530,12 +532,14 @@ private:
 
     // Its ticket opens Coral Key's gate, whose scene plays out before anything else.
     void SailToTheBuoy() {
-        constexpr double kGateScene = 8;
         constexpr double kGateOpening = 2.5;
+        constexpr double kLongestScene = 30;
         SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
         _game.Wait(kGateOpening);
         _game.Shot("gate");
-        _game.Wait(kGateScene - kGateOpening);
+        // The ticket's reward and the scene hold the helm until they are over.
+        _game.WaitUntil("the helm back after the gate's scene", [] { return Playtest::CanTap("Controls/Right"); },
+                        kLongestScene);
     }
 
     // Sails in beside the island's jetty, where the beach meets it, steps off, wades ashore and walks on from the root
