@@ -9,6 +9,7 @@
 #include "game/world/Island.h"
 #include "host/core/Error.h"
 #include "host/core/Random.h"
+#include "host/core/ScopeExit.h"
 #include "host/core/Screen.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
@@ -34,7 +35,11 @@ using host::Vec3;
 using State = Game::Player::PlayerState;
 
 constexpr double kRompSeconds = 10 * 60;
-constexpr int kMostCasts = 8;
+constexpr int kMostCasts = 10;
+constexpr float kTurnAfterLand = 45;
+// Where the beach meets the sea at Gull Harbour, beside its marker and out on the water, in the island's coordinates.
+constexpr Vec3 kBesideTheBeachgoer{2, 0, 2};
+constexpr Vec3 kOffTheBeach{-2, 0, 32};
 // Should the game's clock stand still, the romp still ends.
 constexpr int kMostRompFrames = static_cast<int>(3 * kRompSeconds / Playtest::kFrameSeconds);
 // Clear of the fingers of the playtest's own players, so that none is left down by accident.
@@ -98,6 +103,12 @@ public:
         _game.report.Set("pranks", _pranks);
         _game.report.Set("errorsInRomp", host::CaughtErrorCount());
         Playtest::Expect(host::CaughtErrorCount() == 0, "no error while the monkey played");
+        // Whatever the outcome, where the player was left and in what state.
+        const host::ScopeExit tellTheEnd([this] {
+            _game.report.Set("endedAt", fmt::format("{:.1f} {:.1f} {:.1f}", _pilot.Position().x, _pilot.Position().y,
+                                                    _pilot.Position().z));
+            _game.report.Set("endedAs", static_cast<int>(Player().state));
+        });
         SeeToWhatIsOpen();
         ProveThePlayerMoves();
         ProveTheBagOpens();
@@ -399,13 +410,14 @@ private:
         }
         GoToTheWater();
         const size_t before = Game::DataFishing::fishCought().size();
+        const float facing = CameraYaw();
         for (int cast = 0; cast < kMostCasts; ++cast) {
             if (Unblocker::IsInterrupted()) _unblocker.Unblock();
             _angler.TakeRod();
             if (!_angler.Cast()) {
-                // Land was in the way: a little to the side, then.
+                // Land was in the way: round to the next heading, then.
                 _angler.WaitForOutcome();
-                Face(CameraYaw() + (cast % 2 == 0 ? 1.0f : -1.0f) * 30.0f * static_cast<float>(cast + 1));
+                Face(facing + kTurnAfterLand * static_cast<float>(cast + 1));
                 continue;
             }
             _angler.WaitForBite();
@@ -418,18 +430,38 @@ private:
     }
 
     // To the nearest of the island's fishing spots that the player can walk to, facing the water as the anglers there
-    // do. At sea, the nearest island's.
+    // do, or else ashore where the sea is a cast away. A swimmer wades ashore first.
     void GoToTheWater() {
         constexpr int kMostTries = 5;
         constexpr double kLongestWalk = 45;
         std::vector<host::Ref<host::Transform>> spots = FishingSpots();
         std::ranges::sort(spots, {}, [&](const auto& spot) { return Distance(spot->Position()); });
-        for (int spot = 0; spot < std::min<int>(kMostTries, std::ssize(spots)); ++spot) {
-            if (!_pilot.WalkRound(spots[spot]->Position(), {}, kLongestWalk)) continue;
+        for (int spot = 0; spot < std::min<int>(kMostTries, std::ssize(spots)) && !IsSwimming(); ++spot) {
+            if (!_pilot.WalkRound(spots[spot]->Position(), {}, kLongestWalk) || !IsStandingOn(*spots[spot])) continue;
             _game.report.Set("fishedAt", fmt::format("{:.0f} {:.0f}", _pilot.Position().x, _pilot.Position().z));
             return Face(host::EulerAngles(spots[spot]->Rotation()).y);
         }
-        throw host::Error("no fishing spot within reach of ({:.0f}, {:.0f})", _pilot.Position().x, _pilot.Position().z);
+        WadeAshore();
+    }
+
+    bool IsSwimming() const { return Player().state == State::Swimming; }
+
+    // Not in the water below it, as a spot on a pier may have the player.
+    bool IsStandingOn(const host::Transform& spot) const {
+        constexpr float kStep = 1;
+        return !IsSwimming() && std::abs(_pilot.Position().y - spot.Position().y) < kStep;
+    }
+
+    // Onto Gull Harbour's beach, where the sea shelves gently, and facing the water.
+    void WadeAshore() {
+        const Vec3 beach = Pilot::PositionOf("/GullHarbour/Markers/Beachgoer") + kBesideTheBeachgoer;
+        const Vec3 sea = Pilot::PositionOf("/GullHarbour") * Vec3(1, 0, 1) + kOffTheBeach;
+        _pilot.Surface();
+        Playtest::Expect(_pilot.WalkRound(beach, {}, 90), "the player to reach the beach");
+        _game.Wait(1);
+        Playtest::Expect(!IsSwimming(), "the player to be ashore");
+        _game.report.Set("fishedAt", "beach");
+        Face(host::EulerAngles(host::LookRotation(host::ProjectOnPlane(sea - _pilot.Position(), host::kUp))).y);
     }
 
     std::vector<host::Ref<host::Transform>> FishingSpots() const {
