@@ -110,6 +110,7 @@ public:
             _game.report.Set("endedAs", static_cast<int>(Player().state));
         });
         SeeToWhatIsOpen();
+        _game.Shot("after-the-romp");
         ProveThePlayerMoves();
         ProveTheBagOpens();
         ProveAFishCanBeLanded();
@@ -427,6 +428,8 @@ private:
         }
         Playtest::Expect(Game::DataFishing::fishCought().size() == before + 1, "a fish landed and in the bag");
         _game.report.Set("fish", Game::DataFishing::fishCought().back().fishName);
+        _game.Wait(1);
+        _game.Shot("fish");
     }
 
     // To the nearest of the island's fishing spots that the player can walk to, facing the water as the anglers there

@@ -67,6 +67,7 @@ public:
         WalkToThePierEnd();
         while (host::Time::Now() - start < _lengths.playSeconds) PlayARound();
         Sample();
+        _game.Shot("last-round");
         _game.report.Set("rounds", _rounds);
         _game.report.Set("samples", _samples);
         Judge();
