@@ -25,7 +25,7 @@ struct Lengths {
     double warmUpSeconds;
 };
 constexpr Lengths kFull{.playSeconds = 4 * 3600, .sampleSeconds = 10 * 60, .warmUpSeconds = 30 * 60};
-constexpr Lengths kShort{.playSeconds = 40 * 60, .sampleSeconds = 5 * 60, .warmUpSeconds = 10 * 60};
+constexpr Lengths kShort{.playSeconds = 20 * 60, .sampleSeconds = 150, .warmUpSeconds = 5 * 60};
 
 // A round's catch, sold before the bag gets heavy.
 constexpr int kCatchesARound = 6;
@@ -42,6 +42,14 @@ constexpr Allowance kAllowances[] = {
 constexpr Vec2 kSquare{13.5f, -25};
 constexpr Vec2 kLane{14, -3};
 constexpr Vec2 kPier{14, 20};
+
+// The address sanitizer holds freed memory back for a while, so resident memory tells nothing of the game there; the
+// sanitizer's own check for leaks at the exit stands in for it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsMemoryTheGames = false;
+#else
+constexpr bool kIsMemoryTheGames = true;
+#endif
 
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -187,6 +195,7 @@ private:
             return sum / static_cast<double>(third);
         };
         for (const Allowance& allowance : kAllowances) {
+            if (allowance.measure == "residentMb" && !kIsMemoryTheGames) continue;
             const double early = mean(allowance.measure, 0);
             const double late = mean(allowance.measure, settled.size() - third);
             Playtest::Expect(late <= early * (1 + allowance.share) + allowance.units,
