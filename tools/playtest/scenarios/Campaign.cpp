@@ -278,9 +278,9 @@ private:
         constexpr float kBrakingDistance = 2;
         constexpr float kLeastPush = 0.2f;
         const auto steerThere = [&] {
-            if (IsInterrupted()) {
+            if (Unblocker::IsInterrupted()) {
                 _pilot.ReleaseStick();
-                Unblock();
+                _unblocker.Unblock();
             }
             const Vec3 way = host::ProjectOnPlane(target - _pilot.Position(), host::kUp);
             if (glm::length(way) <= tolerance) return true;
