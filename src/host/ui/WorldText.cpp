@@ -6,6 +6,9 @@ namespace host {
 namespace {
 
 constexpr float kDefaultFontSize = 0.4f;
+// Beside the camera a label would swell over the view. Its letters grow no taller than this share of the screen's
+// height; nearer, it shrinks round its middle and keeps that size.
+constexpr float kTallestScreenShare = 0.05f;
 
 }  // namespace
 
@@ -33,7 +36,17 @@ Bounds WorldText::GetBounds() const {
 void WorldText::Submit(DrawList& list) {
     if (_color.a <= 0) return;
     if (std::exchange(_isMeshStale, false)) BuildMesh();
-    SubmitMesh(list, _mesh, GetTransform().LocalToWorld(), kWhite.WithAlpha(Clamp01(_color.a)));
+    SubmitMesh(list, _mesh, GetTransform().LocalToWorld() * NearShrink(list.GetViewpoint()),
+               kWhite.WithAlpha(Clamp01(_color.a)));
+}
+
+Mat4 WorldText::NearShrink(const Viewpoint& view) const {
+    const Transform& transform = GetTransform();
+    const float letterMetres = FontSize() * std::abs(transform.Scale().y);
+    const float tallestMetres =
+        kTallestScreenShare * static_cast<float>(view.size.y) * view.PixelSizeAt(transform.Position());
+    if (!view.IsPerspective() || letterMetres <= tallestMetres || letterMetres <= 0) return Mat4(1);
+    return Compose({}, Quat(1, 0, 0, 0), Vec3(tallestMetres / letterMetres));
 }
 
 void WorldText::BuildMesh() {

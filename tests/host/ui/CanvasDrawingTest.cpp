@@ -124,3 +124,18 @@ TEST_F(CanvasDrawingTest, ALabelInTheSceneIsHiddenByWhatIsInFrontOfIt) {
     label.SetText("");
     EXPECT_EQ(Row(50), "krk");
 }
+
+TEST_F(CanvasDrawingTest, ALabelBesideTheCameraKeepsAReadableSize) {
+    camera->orthographic = false;
+    Spawn("{position: [0, 0, -9], components: {WorldText: {text: I, fontSize: 5}}}");
+    // A five-metre letter a metre from the camera would cover its view; it shrinks to a few pixels' height.
+    const Picture picture = engine->Capture();
+    int litRows = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+        bool lit = false;
+        for (int x = 0; x < picture.size.x; ++x) lit = lit || !testing::Value(picture.At({x, y}), LooksLike(kBlack));
+        litRows += lit;
+    }
+    EXPECT_GT(litRows, 0);
+    EXPECT_LE(litRows, 8);
+}
