@@ -194,7 +194,7 @@ Prop SwimSteps(float deckHeight) {
     constexpr float kWidth = 1.3f, kTread = 0.45f, kRiser = 0.3f, kFooting = 1.6f, kRailHeight = 0.9f;
     const int treads = static_cast<int>(std::ceil(deckHeight / kRiser)) - 1;
     const float run = treads * kTread;
-    Prop steps{.name = "SwimSteps", .radius = 1.2f, .floats = true};
+    Prop steps{.name = "SwimSteps", .radius = 1.2f, .floats = true, .hideNear = kThinPropHidesNear};
     for (int tread = 0; tread < treads; ++tread) {
         const float top = deckHeight - (treads - tread) * kRiser, middle = (tread + 0.5f) * kTread;
         steps.mesh.Add(
@@ -204,7 +204,7 @@ Prop SwimSteps(float deckHeight) {
     for (const float x : {-kWidth / 2, kWidth / 2}) {
         steps.mesh.Add(Beam({x, -kFooting, 0}, {x, deckHeight - kRiser, run}, 0.16f, kDarkWood));
         steps.mesh.Add(Beam({x, -kFooting, 0.1f}, {x, kRailHeight, 0.1f}, 0.13f, kDarkWood));
-        steps.mesh.Add(Beam({x, kRailHeight, 0.1f}, {x, deckHeight + kRailHeight, run}, 0.1f, kCoral));
+        steps.mesh.Add(Beam({x, kRailHeight, 0.1f}, {x, deckHeight + kRailHeight, run}, 0.1f, kWood));
     }
     return steps;
 }
