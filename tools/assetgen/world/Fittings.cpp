@@ -31,7 +31,8 @@ Mesh Hull(Colour paint) {
     return Loft({ring(0.7f, -0.3f), ring(0.97f, 0.42f), ring(1, 0.6f), ring(0.8f, 0.25f)}, {paint, kCream, kWood});
 }
 
-constexpr float kThinPropHidesNear = 2.2f;
+// A lamp that the camera passes on a pier is a few metres from it.
+constexpr float kThinPropHidesNear = 4;
 
 }  // namespace
 
@@ -194,7 +195,8 @@ Prop SwimSteps(float deckHeight) {
     constexpr float kWidth = 1.3f, kTread = 0.45f, kRiser = 0.3f, kFooting = 1.6f, kRailHeight = 0.9f;
     const int treads = static_cast<int>(std::ceil(deckHeight / kRiser)) - 1;
     const float run = treads * kTread;
-    Prop steps{.name = "SwimSteps", .radius = 1.2f, .floats = true, .hideNear = kThinPropHidesNear};
+    // A swimmer must see them from close by; only their rails would fill the view from closer still.
+    Prop steps{.name = "SwimSteps", .radius = 1.2f, .floats = true, .hideNear = 2.2f};
     for (int tread = 0; tread < treads; ++tread) {
         const float top = deckHeight - (treads - tread) * kRiser, middle = (tread + 0.5f) * kTread;
         steps.mesh.Add(
