@@ -19,7 +19,7 @@ void MissionAttachTargetObject::Describe(host::Fields& field) {
 }
 
 void MissionAttachTargetObject::ShowName() {
-    _textName->SetText(_targetIdentifier->nameTarget);
+    _textName->SetText(_targetIdentifier->DisplayName());
     test();
 }
 

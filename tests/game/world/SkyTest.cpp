@@ -47,14 +47,14 @@ protected:
     }
 };
 
-TEST_F(SkyTest, TheDayStartsInAClearMorningAndAnHourPassesInAMinute) {
+TEST_F(SkyTest, TheDayStartsInAClearMorningAndAnHourPassesInHalfAMinute) {
     RunFrames();
     const float start = clock->timeOfDay;
     EXPECT_NEAR(start, 8.5f, 1.51f);
     EXPECT_EQ(weather->CurrentWeather(), Weather::Clear);
     EXPECT_EQ(environment.fogColor.Hex(), clock->preset->FogColor.Evaluate(start / 24).Hex());
     EXPECT_THAT(Tracks(), ElementsAre(Lt(4)));
-    RunSeconds(60);
+    RunSeconds(30);
     EXPECT_NEAR(clock->timeOfDay, start + 1, 0.01f);
 }
 

@@ -292,6 +292,26 @@ private:
         _pilot.ReleaseStick();
     }
 
+    // The last steps up to someone, slowing down on the way in. What comes up meanwhile, a suitcase that the player
+    // walks into above all, is seen to first, as on a walk.
+    void StepUpTo(Vec3 target, float tolerance) {
+        constexpr float kBrakingDistance = 2;
+        constexpr float kLeastPush = 0.2f;
+        const auto steerThere = [&] {
+            if (IsInterrupted()) {
+                _pilot.ReleaseStick();
+                Unblock();
+            }
+            const Vec3 way = host::ProjectOnPlane(target - _pilot.Position(), host::kUp);
+            if (glm::length(way) <= tolerance) return true;
+            _pilot.Steer(host::Normalized(way) * std::max(glm::length(way) / kBrakingDistance, kLeastPush));
+            return false;
+        };
+        _game.WaitUntil(fmt::format("the player to step up to ({}, {})", target.x, target.z), steerThere, 30);
+        _pilot.ReleaseStick();
+        _game.RunFrame();
+    }
+
     static std::string Marker(std::string_view place) {
         const size_t slash = place.find('/');
         return fmt::format("/{}/Markers/{}", IslandOf(place),
@@ -313,7 +333,7 @@ private:
         constexpr float kTalkingDistance = 1.8f;
         WalkTowards(person);
         const Vec3 there = Pilot::PositionOf(Marker(person));
-        _pilot.GoTo(
+        StepUpTo(
             there + host::Normalized(host::ProjectOnPlane(_pilot.Position() - there, host::kUp)) * kTalkingDistance,
             0.3f);
         _talker.TakeUpOffer();
@@ -439,6 +459,8 @@ private:
 
     // Puts a finger on a button of the boat's pad, or lifts it for none.
     void Hold(int finger, std::string_view button) {
+        // A scene that holds the helm hides the pad; the helmsman lets go and waits for it.
+        if (!button.empty() && !Playtest::CanTap(fmt::format("Controls/{}", button))) button = "";
         const std::string_view before = std::exchange(_held[finger], button);
         if (before == button) return;
         if (!before.empty()) host::Input::FingerUp(finger);
@@ -510,12 +532,14 @@ private:
 
     // Its ticket opens Coral Key's gate, whose scene plays out before anything else.
     void SailToTheBuoy() {
-        constexpr double kGateScene = 8;
         constexpr double kGateOpening = 2.5;
+        constexpr double kLongestScene = 30;
         SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
         _game.Wait(kGateOpening);
         _game.Shot("gate");
-        _game.Wait(kGateScene - kGateOpening);
+        // The ticket's reward and the scene hold the helm until they are over.
+        _game.WaitUntil("the helm back after the gate's scene", [] { return Playtest::CanTap("Controls/Right"); },
+                        kLongestScene);
     }
 
     // Sails in beside the island's jetty, where the beach meets it, steps off, wades ashore and walks on from the root
