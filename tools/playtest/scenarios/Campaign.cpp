@@ -4,6 +4,7 @@
 #include "game/data/DataAds.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
+#include "game/data/DisplayNames.h"
 #include "game/missions/DataMission.h"
 #include "game/missions/FactoryMission.h"
 #include "game/missions/ItemCollectionMinigame.h"
@@ -21,6 +22,7 @@
 #include "host/ui/RectTransform.h"
 #include "kivro/view/ViewContainer.h"
 #include "playtest/Angler.h"
+#include "playtest/Ledger.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
 #include "playtest/Talker.h"
@@ -40,6 +42,7 @@ constexpr int kMostCatchesForAStep = 40;
 // Fish are sold before the bag gets heavy, and the rod bought once the purse holds its price.
 constexpr size_t kFullBag = 12;
 constexpr int kBambooRodPrice = 250;
+constexpr int kCheapestBaitPrice = 20;
 constexpr double kSharkLeap = 6;
 // Seconds at the oars, from one island to the next, with room for backing off a pier or two.
 constexpr double kLongestVoyage = 240;
@@ -103,11 +106,15 @@ constexpr std::string_view kShards[] = {"Shard4", "Shard3", "Shard2", "Shard1", 
 class Campaign {
 public:
     explicit Campaign(Playtest& game) : _game(game), _pilot(game), _angler(game), _talker(game, _pilot) {
+        // What the story has given so far is printed as it changes, for whoever kills the game to see what it lost.
+        _game.afterFrame = [this] { _ledger.Update(); };
         // A story under way starts where it was left: at the island's spawn, out on its jetty.
         const std::string& island = Game::DataPlayer::island();
         if (island == "Coral Key") _where = RouteTo("CoralKey/Arrival").place;
         if (island == "Ember Isle") _where = RouteTo("EmberIsle/Arrival").place;
     }
+
+    ~Campaign() { _game.afterFrame = nullptr; }
 
     void Play() {
         // The spawn away from home is on the island's jetty, whose end is a few steps along it.
@@ -209,14 +216,14 @@ private:
         if (key == "2_3/Sell") return SellAtTheMarketHere(4);
         if (key == "2_4/Offer" || key == "2_4/Chest") return TakeUpOffer("EmberIsle/Hermit");
         if (key == "2_2/Offer" || key == "2_2/Report") return TakeUpOffer("Beachgoer");
-        if (IsFishingStep(chain, step)) return FishAt("PierEnd", 0);
+        if (StepCounts(chain, step, Game::MissionConditionEnum::FishAmount)) return FishAt("PierEnd", 0);
         throw host::Error("no way to play {}", key);
     }
 
-    // A step that only counts fish, of some kind, at some time: the pier's end has them.
-    static bool IsFishingStep(const std::string& chain, const std::string& step) {
+    // A step that counts fish, of some kind, at some time, is played at the pier's end, which has them all.
+    static bool StepCounts(const std::string& chain, const std::string& step, Game::MissionConditionEnum condition) {
         const auto data = Game::FactoryMission::GetMissionChainByID(chain)->GetMissionDataByMissionID(step);
-        return data && data->HasCondition(Game::MissionConditionEnum::FishAmount);
+        return data && data->HasCondition(condition);
     }
 
     // Walking -------------------------------------------------------------------------------------------------------
@@ -533,8 +540,16 @@ private:
         if (_pilot.GetPlayer().state == Game::Player::PlayerState::BoatDriving) return;
         const std::string_view island = IslandOf(_where);
         const bool isHome = island == "GullHarbour";
-        WalkTowards(isHome ? "PierEnd" : RouteTo(fmt::format("{}/Arrival", island)).place);
-        Face(isHome ? 0 : island == "CoralKey" ? -90 : 180);
+        // A game started again has no boat out. At home it goes in at the slipway, as the story first launches it:
+        // the long pier hems in one that is called to its end from the land.
+        if (isHome && !Boat()) {
+            WalkTowards("BoatLaunch");
+            Face(90);
+            Walk(Pilot::PositionOf(Marker("BoatLaunch")));
+        } else {
+            WalkTowards(isHome ? "PierEnd" : RouteTo(fmt::format("{}/Arrival", island)).place);
+            Face(isHome ? 0 : island == "CoralKey" ? -90 : 180);
+        }
         _game.TapWhenReady("Slots/Boat");
         _game.Wait(1.5);
         Playtest::Expect(bool(Boat()), "the boat to go on the water");
@@ -619,9 +634,15 @@ private:
     // Casts from the place, facing this way, until the step that asked for fish has moved on.
     void FishAt(std::string_view place, float yaw) {
         const auto [chain, step] = NextStep();
+        const bool wantsBait = StepCounts(chain, step, Game::MissionConditionEnum::UseBait);
+        if (wantsBait) BaitTheHook();
         GoFishingAt(place, yaw);
         for (int cast = 0; cast < kMostCatchesForAStep && CurrentStep(chain) == step; ++cast) {
             _game.SitThroughAd();
+            if (wantsBait && Game::DataPlayer::currentBaitData() == Game::Bait::Empty) {
+                BaitTheHook();
+                GoFishingAt(place, yaw);
+            }
             Catch();
             if (Bag().size() >= kFullBag && CurrentStep(chain) == step) {
                 SellTheCatch();
@@ -722,6 +743,37 @@ private:
         if (IsInterrupted()) Unblock();
     }
 
+    // A step that counts fish landed with bait needs some on the hook. A story that was cut short may have spent what
+    // its lesson put there, and a player then puts on more from the bag, or buys a pack.
+    void BaitTheHook() {
+        if (Game::DataPlayer::currentBaitData() != Game::Bait::Empty) return;
+        const std::map<Game::Bait, int>& baits = Game::DataPlayer::baits();
+        const auto owned = std::ranges::find_if(baits, [](const auto& bait) { return bait.second > 0; });
+        if (owned == baits.end()) return BuyTheCheapestBait();
+        _game.TapWhenReady("Main/Bag");
+        _game.Wait(0.8);
+        _game.TapWhenReady("Tabs/Bait");
+        _game.Wait(0.5);
+        _game.TapWhenReady(Game::DisplayName(owned->first));
+        _game.Wait(0.5);
+        if (Playtest::CanTap("Equip")) _game.Tap("Equip");
+        CloseScreens();
+    }
+
+    // It goes on the hook as it is bought.
+    void BuyTheCheapestBait() {
+        WalkTowards("Square");
+        _pilot.WalkUpToKeeper("TackleShop");
+        _game.TapWhenReady("Talk");
+        _game.Wait(1.5);
+        _game.PressKey(Key::E);
+        _game.TapWhenReady("Tabs/Bait");
+        _game.Wait(0.5);
+        _game.TapWhenReady(fmt::format("{} $", kCheapestBaitPrice));
+        _game.Wait(0.6);
+        CloseScreens();
+    }
+
     void BuyTheBambooRod() {
         while (Game::DataPlayer::cash() < kBambooRodPrice) {
             while (Bag().size() < 6) CatchAtThePier();
@@ -745,6 +797,7 @@ private:
     }
 
     Playtest& _game;
+    Ledger _ledger;
     Pilot _pilot;
     Angler _angler;
     Talker _talker;
