@@ -99,6 +99,8 @@ const Route kRoutes[] = {
     {"EmberIsle/Hermit", {}},
     {"EmberIsle/FishMarketKeeper", {}},
 };
+// Open water beyond the end of Gull Harbour's long pier.
+constexpr host::Vec2 kPastThePier = {14, 45};
 constexpr std::string_view kShards[] = {"Shard4", "Shard3", "Shard2", "Shard1", "Shard5"};
 
 // The whole story from a new player's first step: every main chain and every side chain, played with fingers and
@@ -464,14 +466,22 @@ private:
         _where = kOffTheBoat;
         Vec3 last = Boat()->GetTransform().Position();
         double stuck = 0;
+        float nearest = std::numeric_limits<float>::max();
+        double sinceNearer = 0;
         double backing = 0;
         std::string_view backingHelm = "Right";
+        const auto backOff = [&] {
+            backing = 3;
+            backingHelm = backingHelm == "Left" ? "Right" : "Left";
+        };
         const auto steer = [&] {
             _game.SitThroughAd();
             const host::Transform& boat = Boat()->GetTransform();
             // Run against a pier, a helmsman backs off a length and tries again.
             constexpr double kWhile = 5;
             constexpr float kHeadway = 1.5f;
+            // Longer than a boat takes to come about.
+            constexpr double kLongWhile = 15;
             // Only a boat that was rowed straight ahead all the while, and got nowhere, is stuck.
             stuck = _held[kThrottleFinger] == "Forward" ? stuck + Playtest::kFrameSeconds : 0;
             if (stuck == 0) last = boat.Position();
@@ -479,12 +489,17 @@ private:
                 const auto toGoal = [&](Vec3 point) {
                     return glm::distance(point * Vec3(1, 0, 1), goal * Vec3(1, 0, 1));
                 };
-                if (toGoal(last) - toGoal(boat.Position()) < kHeadway) {
-                    backing = 3;
-                    backingHelm = backingHelm == "Left" ? "Right" : "Left";
-                }
+                if (toGoal(last) - toGoal(boat.Position()) < kHeadway) backOff();
                 last = boat.Position();
                 stuck = 0;
+            }
+            // So does one whom the posts hold from turning, and who has come no nearer for a long while.
+            const float away = glm::distance(boat.Position() * Vec3(1, 0, 1), goal * Vec3(1, 0, 1));
+            sinceNearer = away < nearest - kHeadway ? 0 : sinceNearer + Playtest::kFrameSeconds;
+            if (sinceNearer == 0 || sinceNearer > kLongWhile) nearest = away;
+            if (sinceNearer > kLongWhile) {
+                backOff();
+                sinceNearer = 0;
             }
             if (backing > 0) {
                 backing -= Playtest::kFrameSeconds;
@@ -510,6 +525,9 @@ private:
     void SailToTheBuoy() {
         constexpr double kGateScene = 8;
         constexpr double kGateOpening = 2.5;
+        // A boat called to the long pier's end may lie on either side of it: out past the end first, then round.
+        if (_pilot.GetPlayer().state != Game::Player::PlayerState::BoatDriving)
+            SailTo(OnIsland("GullHarbour", kPastThePier), "open water past the pier");
         SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
         _game.Wait(kGateOpening);
         _game.Shot("gate");
