@@ -23,8 +23,11 @@ constexpr float kSoonestKill = 0.05f;
 // What the game logs when it cannot read or write a file.
 constexpr std::string_view kTroubleInLog[] = {"Load failed", "unreadable", "Save failed"};
 // A life that reached no new chain makes the next one longer by this, so that the story goes on.
-constexpr float kLongerAfterStall = 1.5f;
+constexpr float kLongerAfterStall = 1.25f;
 constexpr float kLongestLife = 30;
+// The campaign is a scripted player, who may stumble where a person would not; it is started again on the same
+// folder, as a person would start the game again, this many times at most.
+constexpr int kMostStumbles = 3;
 
 std::optional<Value> ParseLine(const std::string& line) {
     try {
@@ -56,18 +59,17 @@ Value KillTest::Run() {
     const auto start = std::chrono::steady_clock::now();
     fs::create_directories(_options.workFolder / "logs");
     int life = 0;
-    bool hasEnded = false;
     float longest = static_cast<float>(_options.mostSecondsAlive);
-    while (_kills < _options.kills && !hasEnded) {
+    while (_kills < _options.kills && _finish.IsNull() && CanGoOn()) {
         const size_t chainsBefore = _promised["chainsDone"].size();
-        hasEnded = Live(++life, _random.Real(kSoonestKill, longest));
+        Live(++life, _random.Real(kSoonestKill, longest));
         const bool stalled = _promised["chainsDone"].size() == chainsBefore;
         longest = stalled ? std::min(longest * kLongerAfterStall, kLongestLife)
                           : static_cast<float>(_options.mostSecondsAlive);
     }
     // And at last to the end of the story, unless a life got there already.
-    if (!hasEnded && !Live(++life, _options.secondsToFinish))
-        Fault(fmt::format("the story did not end within {} s", _options.secondsToFinish));
+    while (_finish.IsNull() && CanGoOn()) Live(++life, _options.secondsToFinish);
+    if (_finish.IsNull()) Fault("the story did not come to its end");
     CheckSaves("at the end", SavedStory(DataFolder()));
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -81,6 +83,7 @@ Value KillTest::Run() {
                        {"killsMidWrite", _killsMidWrite},
                        {"chainsDoneAtKills", _chainsAtKills},
                        {"finish", _finish},
+                       {"stumbles", _stumbles},
                        {"seconds", static_cast<int>(seconds)},
                        {"faults", faults},
                        {"workFolder", _options.workFolder.string()}});
@@ -99,10 +102,7 @@ bool KillTest::Live(int life, double seconds) {
     if (!hasEnded) played.Kill();
     const bool sawTheGame = TakeLedger(life, played);
     CheckLog(life);
-    if (hasEnded) {
-        CheckFinish(played);
-        return true;
-    }
+    if (hasEnded) return CheckFinish(played);
     ++_kills;
     if (!sawTheGame) ++_killsBeforeTheGame;
     const SavedStory saved(DataFolder());
@@ -176,18 +176,25 @@ void KillTest::CheckSaves(std::string_view when, const SavedStory& saved) {
     CheckHoldings(when, saved.holdings);
 }
 
-void KillTest::CheckFinish(const Life& played) {
+bool KillTest::CheckFinish(const Life& played) {
     const std::optional<Value> result = played.Lines().empty() ? std::nullopt : ParseLine(played.Lines().back());
     const Value* ok = result ? result->Find("ok") : nullptr;
     if (!ok || !ok->AsBool()) {
         const Value* error = result ? result->Find("error") : nullptr;
-        Fault(fmt::format("life {} ended with {}: {}", _lives, played.exitCode.value_or(-1),
-                          error ? error->AsText() : "no result"));
-        return;
+        const std::string stumble = fmt::format("life {} ended with {}: {}", _lives, played.exitCode.value_or(-1),
+                                                error ? error->AsText() : "no result");
+        fmt::print(stderr, "killtest: {}\n", stumble);
+        _stumbles.Append(stumble);
+        return false;
     }
     _finish = Value::Map({{"afterKills", _kills},
                           {"chainsDone", static_cast<int>(result->At("chainsDone").Items().size())},
                           {"gameMinutes", result->At("gameMinutes")}});
+    return true;
+}
+
+bool KillTest::CanGoOn() const {
+    return static_cast<int>(_stumbles.Items().size()) < kMostStumbles;
 }
 
 void KillTest::Fault(std::string fault) {

@@ -40,7 +40,7 @@ public:
 private:
     std::filesystem::path DataFolder() const { return _options.workFolder / "data"; }
     std::filesystem::path LogOf(int life) const;
-    // Plays one life, which ends by itself or is killed after these seconds; answers whether it ended by itself.
+    // Plays one life, which ends by itself or is killed after these seconds; answers whether it ended the story.
     bool Live(int life, double seconds);
     // Answers whether the life printed a ledger, which it does once the game scene is up.
     bool TakeLedger(int life, const Life& played);
@@ -48,7 +48,9 @@ private:
     // Whether a folder, or what the game read back from it, holds everything that a ledger showed.
     void CheckHoldings(std::string_view when, const host::Value& holdings);
     void CheckSaves(std::string_view when, const SavedStory& saved);
-    void CheckFinish(const Life& played);
+    // Answers whether the life that ended by itself had played the story to its end.
+    bool CheckFinish(const Life& played);
+    bool CanGoOn() const;
     void Fault(std::string fault);
 
     Options _options;
@@ -71,6 +73,8 @@ private:
     std::map<std::string, std::filesystem::file_time_type> _unfinishedWrites;
     host::Value _chainsAtKills = host::Value::List();
     host::Value _finish;
+    // The lives in which the campaign failed by itself, with what it said.
+    host::Value _stumbles = host::Value::List();
 };
 
 }  // namespace killtest
