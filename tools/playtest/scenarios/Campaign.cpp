@@ -2,9 +2,11 @@
 #include "game/boats/BoatManager.h"
 #include "game/boats/BoatObjectManager.h"
 #include "game/data/DataAds.h"
+#include "game/data/DataBoat.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/DisplayNames.h"
+#include "game/data/FactoryBoat.h"
 #include "game/missions/DataMission.h"
 #include "game/missions/FactoryMission.h"
 #include "game/missions/ItemCollectionMinigame.h"
@@ -202,7 +204,7 @@ private:
         if (key == "1_6/Repair") return RepairTheLighthouse();
         if (key == "1_7/Offer") return TakeUpOffer("LighthouseKeeper");
         if (key == "1_8/BuyBoat") return TalkToKeeper("Boatyard");
-        if (key == "1_8/Launch") return WalkIntoTheRing("BoatLaunch", 90);
+        if (key == "1_8/Launch") return ChooseABoat(), WalkIntoTheRing("BoatLaunch", 90);
         if (key == "1_8/Buoy") return SailToTheBuoy();
         if (key == "1_9/Arrive") return LandAt("CoralKey/Arrival");
         if (key == "1_9/ReefSpecies" || key == "1_9/FirstEpic") return FishAt("CoralKey/Arrival", -90);
@@ -568,9 +570,27 @@ private:
             WalkTowards(isHome ? "PierEnd" : RouteTo(fmt::format("{}/Arrival", island)).place);
             Face(isHome ? 0 : island == "CoralKey" ? -90 : 180);
         }
+        ChooseABoat();
         _game.TapWhenReady("Slots/Boat");
         _game.Wait(1.5);
         Playtest::Expect(bool(Boat()), "the boat to go on the water");
+    }
+
+    // A game killed between buying a boat and choosing it has none in the boat slot; it is chosen in the bag.
+    void ChooseABoat() {
+        if (!Game::DataPlayer::currentBoatData().empty()) return;
+        const auto& boats = FactoryBoat::boatConfigs();
+        const auto owned =
+            std::ranges::find_if(boats, [](const auto& boat) { return Game::DataBoat::CheckBought(boat->boatName); });
+        if (owned == boats.end()) return;
+        _game.TapWhenReady("Main/Bag");
+        _game.Wait(0.8);
+        _game.TapWhenReady("Tabs/Boats");
+        _game.Wait(0.5);
+        _game.TapWhenReady((*owned)->boatName);
+        _game.Wait(0.5);
+        if (Playtest::CanTap("Equip")) _game.Tap("Equip");
+        CloseScreens();
     }
 
     // The rival's dare first, then the mark on her jetty, and five fish before hers.
