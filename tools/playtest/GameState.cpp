@@ -47,12 +47,10 @@ void AddSavedProgress(Value& state) {
     state.Set("bag", ToValue(DataFishing::fishCought()));
     state.Set("rod", DataPlayer::currentRodData());
     state.Set("bait", ToValue(DataPlayer::currentBaitData()));
-    state.Set("baits", ToValue(DataPlayer::baits()));
     state.Set("boat", DataPlayer::currentBoatData());
     state.Set("island", DataPlayer::island());
-    state.Set("chainsDone", ToValue(DataMission::GetIDsMissionDone()));
-    state.Set("rodsOwned", ListOwned<DataRod>(FactoryRod::fishingRodConfig(), &FishingRodData::rodName));
-    state.Set("boatsOwned", ListOwned<DataBoat>(FactoryBoat::boatConfigs(), &BoatData::boatName));
+    const Value holdings = DescribeHoldings();
+    for (const Value& entry : holdings.Entries()) state.Set(entry.Key(), entry);
 }
 
 void AddScene(Value& state) {
@@ -73,6 +71,13 @@ Value DescribeState() {
     AddSavedProgress(state);
     AddScene(state);
     return state;
+}
+
+Value DescribeHoldings() {
+    return Value::Map({{"chainsDone", ToValue(DataMission::GetIDsMissionDone())},
+                       {"rodsOwned", ListOwned<DataRod>(FactoryRod::fishingRodConfig(), &FishingRodData::rodName)},
+                       {"boatsOwned", ListOwned<DataBoat>(FactoryBoat::boatConfigs(), &BoatData::boatName)},
+                       {"baits", ToValue(DataPlayer::baits())}});
 }
 
 Value DescribeTables() {

@@ -32,6 +32,7 @@ void Playtest::RunFrame() {
     if (meter) meter->BeginFrame();
     GetEngine().RunFrame(kFrameSeconds);
     if (meter) meter->EndFrame(GetEngine().LastDrawStats());
+    if (afterFrame) afterFrame();
 }
 
 void Playtest::Wait(double seconds) {

@@ -59,6 +59,8 @@ public:
     host::Value report = host::Value::Map();
     // While set, it measures every frame.
     FrameMeter* meter = nullptr;
+    // While set, it runs after every frame.
+    std::function<void()> afterFrame;
 
 private:
     app::App _app;

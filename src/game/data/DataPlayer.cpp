@@ -69,6 +69,11 @@ void DataPlayer::EquipRod(const FishingRodData& rod) {
     Save();
 }
 
+void DataPlayer::EquipBoat(const BoatData& boat) {
+    currentBoatData() = boat.boatName;
+    Save();
+}
+
 void DataPlayer::BuyRod(const FishingRodData& rod) {
     rod.data().Unlock();
     DataRod::Save();

@@ -26,6 +26,8 @@ public:
     static void UseBait(Bait bait);
     static void EquipBait(Bait bait);
     static void EquipRod(const FishingRodData& rod);
+    // Saved at once too: a game that is killed before another save would otherwise forget the boat it had shown.
+    static void EquipBoat(const BoatData& boat);
     static void BuyRod(const FishingRodData& rod);
     // Counts one watched ad towards the rod; the last one unlocks it.
     static void AdsBuyRod(const FishingRodData& rod);

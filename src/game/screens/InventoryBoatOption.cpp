@@ -24,7 +24,7 @@ void InventoryBoatOption::PreviewBoat(size_t index) {
 
 void InventoryBoatOption::EquipBoat() {
     const auto& boat = FactoryBoat::boatConfigs()[_curDataIndex];
-    DataPlayer::currentBoatData() = boat->boatName;
+    DataPlayer::EquipBoat(*boat);
     Kivro::StaticBus<Event_GUI_EquipBoat>::Post({boat});
     UpdateEquipButton(*boat);
 }

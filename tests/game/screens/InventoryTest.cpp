@@ -111,6 +111,8 @@ TEST_F(BagTest, EquipsBaitAndABoatWithButtonsThatATutorialCanFind) {
     Tap("Equip");
     EXPECT_EQ(DataPlayer::currentBoatData(), "Sloop");
     EXPECT_TRUE(At("/HUD/Main/ItemBar/Slots/Boat").IsActive());
+    // Kept at once, as the rod and the bait are, so that a game killed now still has the boat's slot.
+    EXPECT_THAT(Files::Read(DataFolder() / "Kivrolib" / "Game.DataPlayer").value_or(""), testing::HasSubstr("Sloop"));
 }
 
 TEST_F(BagTest, HoldsAFishUpEvenOfALostSpeciesButNotWhileSwimming) {

@@ -2,8 +2,11 @@
 #include "game/boats/BoatManager.h"
 #include "game/boats/BoatObjectManager.h"
 #include "game/data/DataAds.h"
+#include "game/data/DataBoat.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
+#include "game/data/DisplayNames.h"
+#include "game/data/FactoryBoat.h"
 #include "game/missions/DataMission.h"
 #include "game/missions/FactoryMission.h"
 #include "game/missions/ItemCollectionMinigame.h"
@@ -21,6 +24,7 @@
 #include "host/ui/RectTransform.h"
 #include "kivro/view/ViewContainer.h"
 #include "playtest/Angler.h"
+#include "playtest/Ledger.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
 #include "playtest/Story.h"
@@ -41,6 +45,7 @@ constexpr int kMostCatchesForAStep = 40;
 // Fish are sold before the bag gets heavy, and the rod bought once the purse holds its price.
 constexpr size_t kFullBag = 12;
 constexpr int kBambooRodPrice = 250;
+constexpr int kCheapestBaitPrice = 20;
 constexpr double kSharkLeap = 6;
 // Seconds at the oars, from one island to the next, with room for backing off a pier or two.
 constexpr double kLongestVoyage = 240;
@@ -97,6 +102,8 @@ const Route kRoutes[] = {
     {"EmberIsle/Hermit", {}},
     {"EmberIsle/FishMarketKeeper", {}},
 };
+// Open water beyond the end of Gull Harbour's long pier.
+constexpr host::Vec2 kPastThePier = {14, 45};
 constexpr std::string_view kShards[] = {"Shard4", "Shard3", "Shard2", "Shard1", "Shard5"};
 
 // The whole story from a new player's first step: every main chain and every side chain, played with fingers and
@@ -105,11 +112,15 @@ class Campaign {
 public:
     explicit Campaign(Playtest& game)
         : _game(game), _pilot(game), _angler(game), _talker(game, _pilot), _unblocker(game, _angler) {
+        // What the story has given so far is printed as it changes, for whoever kills the game to see what it lost.
+        _game.afterFrame = [this] { _ledger.Update(); };
         // A story under way starts where it was left: at the island's spawn, out on its jetty.
         const std::string& island = Game::DataPlayer::island();
         if (island == "Coral Key") _where = RouteTo("CoralKey/Arrival").place;
         if (island == "Ember Isle") _where = RouteTo("EmberIsle/Arrival").place;
     }
+
+    ~Campaign() { _game.afterFrame = nullptr; }
 
     // To the story's end or, if one is named, to the end of that chain.
     void Play(std::string_view lastChain = {}) {
@@ -199,7 +210,7 @@ private:
         if (key == "1_6/Repair") return RepairTheLighthouse();
         if (key == "1_7/Offer") return TakeUpOffer("LighthouseKeeper");
         if (key == "1_8/BuyBoat") return TalkToKeeper("Boatyard");
-        if (key == "1_8/Launch") return WalkIntoTheRing("BoatLaunch", 90);
+        if (key == "1_8/Launch") return ChooseABoat(), WalkIntoTheRing("BoatLaunch", 90);
         if (key == "1_8/Buoy") return SailToTheBuoy();
         if (key == "1_9/Arrive") return LandAt("CoralKey/Arrival");
         if (key == "1_9/ReefSpecies" || key == "1_9/FirstEpic") return FishAt("CoralKey/Arrival", -90);
@@ -215,14 +226,14 @@ private:
         if (key == "2_3/Sell") return SellAtTheMarketHere(4);
         if (key == "2_4/Offer" || key == "2_4/Chest") return TakeUpOffer("EmberIsle/Hermit");
         if (key == "2_2/Offer" || key == "2_2/Report") return TakeUpOffer("Beachgoer");
-        if (IsFishingStep(chain, step)) return FishAt("PierEnd", 0);
+        if (StepCounts(chain, step, Game::MissionConditionEnum::FishAmount)) return FishAt("PierEnd", 0);
         throw host::Error("no way to play {}", key);
     }
 
-    // A step that only counts fish, of some kind, at some time: the pier's end has them.
-    static bool IsFishingStep(const std::string& chain, const std::string& step) {
+    // A step that counts fish, of some kind, at some time, is played at the pier's end, which has them all.
+    static bool StepCounts(const std::string& chain, const std::string& step, Game::MissionConditionEnum condition) {
         const auto data = Game::FactoryMission::GetMissionChainByID(chain)->GetMissionDataByMissionID(step);
-        return data && data->HasCondition(Game::MissionConditionEnum::FishAmount);
+        return data && data->HasCondition(condition);
     }
 
     // Walking -------------------------------------------------------------------------------------------------------
@@ -397,14 +408,22 @@ private:
         constexpr float kThere = 6;
         Vec3 last = Boat()->GetTransform().Position();
         double stuck = 0;
+        float nearest = std::numeric_limits<float>::max();
+        double sinceNearer = 0;
         double backing = 0;
         std::string_view backingHelm = "Right";
+        const auto backOff = [&] {
+            backing = 3;
+            backingHelm = backingHelm == "Left" ? "Right" : "Left";
+        };
         const auto steer = [&] {
             _game.SitThroughAd();
             const host::Transform& boat = Boat()->GetTransform();
             // Run against a pier, a helmsman backs off a length and tries again.
             constexpr double kWhile = 5;
             constexpr float kHeadway = 1.5f;
+            // Longer than a boat takes to come about.
+            constexpr double kLongWhile = 15;
             // Only a boat that was rowed straight ahead all the while, and got nowhere, is stuck.
             stuck = _held[kThrottleFinger] == "Forward" ? stuck + Playtest::kFrameSeconds : 0;
             if (stuck == 0) last = boat.Position();
@@ -412,12 +431,17 @@ private:
                 const auto toGoal = [&](Vec3 point) {
                     return glm::distance(point * Vec3(1, 0, 1), goal * Vec3(1, 0, 1));
                 };
-                if (toGoal(last) - toGoal(boat.Position()) < kHeadway) {
-                    backing = 3;
-                    backingHelm = backingHelm == "Left" ? "Right" : "Left";
-                }
+                if (toGoal(last) - toGoal(boat.Position()) < kHeadway) backOff();
                 last = boat.Position();
                 stuck = 0;
+            }
+            // So does one whom the posts hold from turning, and who has come no nearer for a long while.
+            const float away = glm::distance(boat.Position() * Vec3(1, 0, 1), goal * Vec3(1, 0, 1));
+            sinceNearer = away < nearest - kHeadway ? 0 : sinceNearer + Playtest::kFrameSeconds;
+            if (sinceNearer == 0 || sinceNearer > kLongWhile) nearest = away;
+            if (sinceNearer > kLongWhile) {
+                backOff();
+                sinceNearer = 0;
             }
             if (backing > 0) {
                 backing -= Playtest::kFrameSeconds;
@@ -441,6 +465,9 @@ private:
     void SailToTheBuoy() {
         constexpr double kGateOpening = 2.5;
         constexpr double kLongestScene = 30;
+        // A boat called to the long pier's end may lie on either side of it: out past the end first, then round.
+        if (_pilot.GetPlayer().state != Game::Player::PlayerState::BoatDriving)
+            SailTo(OnIsland("GullHarbour", kPastThePier), "open water past the pier");
         SailTo(Pilot::PositionOf("/GullHarbour/SeaMarkers/Buoy"), "the buoy");
         _game.Wait(kGateOpening);
         _game.Shot("gate");
@@ -472,15 +499,38 @@ private:
         constexpr float kOffshore = 20;
         const std::string_view island = IslandOf(_where);
         const bool isHome = island == "GullHarbour";
-        const std::string_view end = isHome ? "PierEnd" : RouteTo(fmt::format("{}/Arrival", island)).place;
-        const float seaward = isHome ? 0 : island == "CoralKey" ? -90 : 180;
+        // A game started again has no boat out. At home it goes in at the slipway, as the story first launches it:
+        // the long pier hems in one that is called to its end from the land.
+        const bool atSlipway = isHome && !Boat();
+        const std::string_view end = atSlipway ? std::string_view("BoatLaunch")
+                                     : isHome  ? std::string_view("PierEnd")
+                                               : RouteTo(fmt::format("{}/Arrival", island)).place;
+        const float seaward = atSlipway ? 90 : isHome ? 0 : island == "CoralKey" ? -90 : 180;
         WalkTowards(end);
         Walk(Pilot::PositionOf(Marker(end)));
         Face(seaward);
+        ChooseABoat();
         _game.TapWhenReady("Slots/Boat");
         _game.Wait(1.5);
         Playtest::Expect(bool(Boat()), "the boat to go on the water");
         return Pilot::PositionOf(Marker(end)) + host::Euler(0, seaward, 0) * host::kForward * kOffshore;
+    }
+
+    // A game killed between buying a boat and choosing it has none in the boat slot; it is chosen in the bag.
+    void ChooseABoat() {
+        if (!Game::DataPlayer::currentBoatData().empty()) return;
+        const auto& boats = FactoryBoat::boatConfigs();
+        const auto owned =
+            std::ranges::find_if(boats, [](const auto& boat) { return Game::DataBoat::CheckBought(boat->boatName); });
+        if (owned == boats.end()) return;
+        _game.TapWhenReady("Main/Bag");
+        _game.Wait(0.8);
+        _game.TapWhenReady("Tabs/Boats");
+        _game.Wait(0.5);
+        _game.TapWhenReady((*owned)->boatName);
+        _game.Wait(0.5);
+        if (Playtest::CanTap("Equip")) _game.Tap("Equip");
+        _unblocker.CloseScreens();
     }
 
     // The rival's dare first, then the mark on her jetty, and five fish before hers.
@@ -562,9 +612,15 @@ private:
     // Casts from the place, facing this way, until the step that asked for fish has moved on.
     void FishAt(std::string_view place, float yaw) {
         const auto [chain, step] = NextStep();
+        const bool wantsBait = StepCounts(chain, step, Game::MissionConditionEnum::UseBait);
+        if (wantsBait) BaitTheHook();
         GoFishingAt(place, yaw);
         for (int cast = 0; cast < kMostCatchesForAStep && CurrentStep(chain) == step; ++cast) {
             _game.SitThroughAd();
+            if (wantsBait && Game::DataPlayer::currentBaitData() == Game::Bait::Empty) {
+                BaitTheHook();
+                GoFishingAt(place, yaw);
+            }
             Catch();
             if (Bag().size() >= kFullBag && CurrentStep(chain) == step) {
                 SellTheCatch();
@@ -665,6 +721,37 @@ private:
         if (_unblocker.IsInterrupted()) _unblocker.Unblock();
     }
 
+    // A step that counts fish landed with bait needs some on the hook. A story that was cut short may have spent what
+    // its lesson put there, and a player then puts on more from the bag, or buys a pack.
+    void BaitTheHook() {
+        if (Game::DataPlayer::currentBaitData() != Game::Bait::Empty) return;
+        const std::map<Game::Bait, int>& baits = Game::DataPlayer::baits();
+        const auto owned = std::ranges::find_if(baits, [](const auto& bait) { return bait.second > 0; });
+        if (owned == baits.end()) return BuyTheCheapestBait();
+        _game.TapWhenReady("Main/Bag");
+        _game.Wait(0.8);
+        _game.TapWhenReady("Tabs/Bait");
+        _game.Wait(0.5);
+        _game.TapWhenReady(Game::DisplayName(owned->first));
+        _game.Wait(0.5);
+        if (Playtest::CanTap("Equip")) _game.Tap("Equip");
+        _unblocker.CloseScreens();
+    }
+
+    // It goes on the hook as it is bought.
+    void BuyTheCheapestBait() {
+        WalkTowards("Square");
+        _pilot.WalkUpToKeeper("TackleShop");
+        _game.TapWhenReady("Talk");
+        _game.Wait(1.5);
+        _game.PressKey(Key::E);
+        _game.TapWhenReady("Tabs/Bait");
+        _game.Wait(0.5);
+        _game.TapWhenReady(fmt::format("{} $", kCheapestBaitPrice));
+        _game.Wait(0.6);
+        _unblocker.CloseScreens();
+    }
+
     void BuyTheBambooRod() {
         while (Game::DataPlayer::cash() < kBambooRodPrice) {
             while (Bag().size() < 6) CatchAtThePier();
@@ -688,6 +775,7 @@ private:
     }
 
     Playtest& _game;
+    Ledger _ledger;
     Pilot _pilot;
     Angler _angler;
     Talker _talker;
