@@ -99,8 +99,8 @@ void ViewContainer::Discard(View& view) {
 
 void ViewContainer::CloseAll() {
     const std::vector<host::Ref<View>> views = std::exchange(_views, {});
-    for (const host::Ref<View>& view : views | std::views::reverse) {
-        if (view) view->Close();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (*view) (*view)->Close();
     }
 }
 
