@@ -10,7 +10,7 @@ packages=(
     librsvg2-bin libfluidsynth-dev timgm6mb-soundfont
 )
 if [[ ${1:-} == --tests ]]; then
-    packages+=(libgtest-dev libgmock-dev libcpp-httplib-dev openssl xvfb xauth python3 python3-socketio python3-aiohttp)
+    packages+=(libgtest-dev libgmock-dev libcpp-httplib-dev openssl xvfb xauth xdotool python3 python3-socketio python3-aiohttp)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

@@ -80,4 +80,19 @@ TEST(ProgramTest, RealWindowRunsWithoutSoundAndSavesWhenItIsToldToQuit) {
     EXPECT_EQ(result.output.front() + result.output.back(), "01");
 }
 
+TEST(ProgramTest, RealWindowRestsAndSavesWhileNobodyCanSeeIt) {
+    // A window out of sight pauses, and pausing writes every block, so the settings appear.
+    const ProgramResult result = RunProgram(R"(ALSOFT_DRIVERS=none xvfb-run -a sh -c '
+        tideline --size 320x180 &
+        for i in $(seq 600); do [ -e tideline/Kivrolib/Game.DataPlayer ] && break; sleep 0.1; done
+        ls tideline/Kivrolib | grep -c DataSettings
+        xdotool search --sync --pid $! | head -n 1 | xargs xdotool windowunmap
+        for i in $(seq 100); do [ -e tideline/Kivrolib/Game.DataSettings ] && break; sleep 0.1; done
+        ls tideline/Kivrolib | grep -c DataSettings
+        kill -TERM $! && wait $!')");
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(result.errors);
+    ASSERT_FALSE(result.output.empty());
+    EXPECT_EQ(result.output.front() + result.output.back(), "01");
+}
+
 }  // namespace

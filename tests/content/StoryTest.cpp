@@ -127,6 +127,16 @@ void ExpectTranslated(const Texts& texts, const std::string& where) {
     EXPECT_GT(distinct.size(), 1u) << where << ": " << *distinct.begin();
 }
 
+// The placeholder under which a condition names its person or place in a step's text.
+std::string_view PlaceholderOf(const MissionCompletionCondition& condition) {
+    switch (condition.missionConditionEnum) {
+        case Kind::ReachLocation: return "{LOCAL}";
+        case Kind::CollectMinigame:
+        case Kind::FishingBattle: return "{NAME}";
+        default: return "{NPC}";
+    }
+}
+
 std::set<std::string> SpeciesOf(const std::vector<std::shared_ptr<FishingZone>>& zones) {
     std::set<std::string> species;
     for (const auto& zone : zones)
@@ -174,6 +184,7 @@ TEST_F(StoryTest, CatalogueHoldsTwelveMainChainsInOrderAndFourSideChainsThatCanB
 }
 
 TEST_F(StoryTest, EveryStepCanEndAndSaysWhatToDoInEveryLanguage) {
+    StartGame();  // The battle sets the rival of the world fishing.
     for (const auto& chain : Story()) {
         for (const auto& step : chain->missionStepDatas) {
             const std::string where = chain->idChain + "/" + step->missionID;
@@ -249,6 +260,50 @@ TEST_F(StoryTest, EveryDialogueIsToldAndReadsInEveryLanguage) {
                 for (const Phrase& answer : answers->Answers)
                     ExpectTranslated([&] { return answer.Text(); }, graph->Name());
             }
+        }
+    }
+}
+
+// A person's or a place's name comes from the translation tables, and a step names its own target through its
+// placeholder, so the row reads in the player's language with the name in that language too.
+TEST_F(StoryTest, EveryPersonAndPlaceIsNamedInEveryLanguage) {
+    std::map<std::string, std::shared_ptr<TargetIdentifier>> targets;
+    for (const std::string& path : Assets::List("dialogs")) {
+        for (const auto& node : Assets::Load<DialogNodeGraph>(path)->NodesList) {
+            const auto* sentence = dynamic_cast<const SentenceNode*>(node.get());
+            if (sentence && sentence->GetSpeaker()) targets[sentence->GetSpeaker()->idTarget] = sentence->GetSpeaker();
+        }
+    }
+    for (const auto& chain : Story()) {
+        for (const auto& step : chain->missionStepDatas) {
+            for (const auto& condition : step->conditionMissionCompletion) {
+                const auto target = TargetOf(condition);
+                if (!target) continue;
+                targets[target->idTarget] = target;
+                const std::string where = chain->idChain + "/" + step->missionID;
+                for (const std::string& language : Localization::Languages()) {
+                    Localization::SetCurrentLanguage(language);
+                    const std::string row = step->missionName.Text();
+                    EXPECT_NE(row.find(PlaceholderOf(condition)), std::string::npos) << where << " in " << language;
+                    EXPECT_NE(condition.ConvertMissionDes(row).find(target->DisplayName()), std::string::npos)
+                        << where << " in " << language;
+                }
+            }
+        }
+    }
+    Localization::SetCurrentLanguage(Localization::Languages().front());
+
+    ASSERT_FALSE(targets.empty());
+    for (const auto& [id, target] : targets) {
+        EXPECT_TRUE(Localization::Has(target->nameTarget)) << id << " is named by no term: " << target->nameTarget;
+        if (target->targetIdentifierType == TargetIdentifierType::LOCAL) {
+            ExpectTranslated([&] { return target->DisplayName(); }, id);
+        } else {
+            for (const std::string& language : Localization::Languages()) {
+                Localization::SetCurrentLanguage(language);
+                EXPECT_FALSE(target->DisplayName().empty()) << id << " in " << language;
+            }
+            Localization::SetCurrentLanguage(Localization::Languages().front());
         }
     }
 }

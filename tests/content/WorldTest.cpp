@@ -122,7 +122,7 @@ TEST_F(WorldTest, TheStorysPlacesCanBeReachedWithoutJumping) {
          "LighthouseKeeper",
          {{14, -22}, {6, -22}, {-6, -14}, {-14, -2}, {-15, 14}, {-14, 42}, {-19, 51}}},
         {"GullHarbour", "Shard1", {{14, -22}, {6, -22}, {-13, -4}, {-26, 0}, {-38, 8}}},
-        {"CoralKey", "Rival", {{7, 0}, {2, -20}, {-10, -30}, {-22, -39}, {-32, -42}, {-61, -42}}},
+        {"CoralKey", "Rival", {{7, 0}, {2, -20}, {-10, -30}, {-22, -39}, {-32, -42}, {-61, -42}, {-66, -42}}},
         {"EmberIsle", "FishMarketKeeper", {{-22, -46}}},
     };
     for (const Walk& walk : walks) {

@@ -20,11 +20,27 @@ bool GameTest::IsShowing(std::string_view text) {
     return std::ranges::count(host::InspectCanvas(), text, &host::VisibleElement::text) > 0;
 }
 
+namespace {
+
+bool IsCalled(const host::VisibleElement& element, std::string_view name) {
+    return element.text == name || element.path.ends_with(fmt::format("/{}", name));
+}
+
+}  // namespace
+
+bool GameTest::IsOnScreen(std::string_view name) {
+    return std::ranges::any_of(host::InspectCanvas(), [name](const auto& element) { return IsCalled(element, name); });
+}
+
+bool GameTest::CanTap(std::string_view name) {
+    return std::ranges::any_of(host::InspectCanvas(),
+                               [name](const auto& element) { return element.isClickable && IsCalled(element, name); });
+}
+
 host::Vec2 GameTest::CenterOf(std::string_view name) {
     const auto elements = host::InspectCanvas();
-    const auto found = std::find_if(elements.rbegin(), elements.rend(), [name](const host::VisibleElement& element) {
-        return element.text == name || element.path.ends_with(fmt::format("/{}", name));
-    });
+    const auto found = std::find_if(elements.rbegin(), elements.rend(),
+                                    [name](const host::VisibleElement& element) { return IsCalled(element, name); });
     if (found == elements.rend()) throw host::Error("nothing visible is called '{}'", name);
     return found->rect.Center();
 }

@@ -17,6 +17,9 @@ protected:
     static host::SceneObject& At(std::string_view path) { return *host::Scene::FindByPath(path); }
     // Whether a label that reads so is on the screen.
     static bool IsShowing(std::string_view text);
+    // Whether something visible reads so, or has a path that ends so; and whether a finger there would operate it.
+    static bool IsOnScreen(std::string_view name);
+    static bool CanTap(std::string_view name);
     // Of the frontmost visible element with this text, or whose path ends so.
     static host::Vec2 CenterOf(std::string_view name);
     void Tap(std::string_view name);

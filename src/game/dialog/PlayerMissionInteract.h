@@ -16,6 +16,8 @@ public:
     // Looks afresh: everything in reach is offered again.
     void EnableInteract();
     bool IsInteracted() const { return isInteracted; }
+    // Degrees to either side of straight ahead in which things are offered.
+    float AngleCheckInteract() const { return _angleCheckInteract; }
 
     // Whether the last request was to show an option rather than to remove one.
     bool isInteracted = false;

@@ -23,8 +23,9 @@ public:
     explicit SentenceNode(Sentence sentence) : _sentence(std::move(sentence)) {}
 
     std::string GetSentenceCharacterName() const {
-        return _sentence.MissionTargetIdentifier ? _sentence.MissionTargetIdentifier->nameTarget : std::string();
+        return _sentence.MissionTargetIdentifier ? _sentence.MissionTargetIdentifier->DisplayName() : std::string();
     }
+    const std::shared_ptr<Game::TargetIdentifier>& GetSpeaker() const { return _sentence.MissionTargetIdentifier; }
     std::string GetSentenceText() const { return _sentence.Text.Text(); }
     void SetSentenceText(std::string text) { _sentence.Text = host::Phrase(std::move(text)); }
     const std::shared_ptr<host::Sprite>& GetCharacterSprite() const { return _sentence.CharacterSprite; }

@@ -26,6 +26,8 @@ public:
     bool IsHoldingRod() const { return _isHoldingRod; }
     // From the release of a cast until the rod is ready again or put away.
     bool isFishing() const { return _isFishing; }
+    // The player's run of fish, which floats up beside them at a landing.
+    const host::Ref<FishingStreak>& streak() const { return _streak; }
 
     const std::shared_ptr<FishingRodData>& curRodData() const { return _curRodData; }
     const std::shared_ptr<BaitData>& curBaitData() const { return _curBaitData; }

@@ -56,7 +56,7 @@ void FishingLine::OnLateFrame() {
         const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
         points[i] = Lerp(startPoint->Position(), endPoint->Position(), t) - kUp * std::sin(kPi * t) * curveHeight;
     }
-    _renderer->SetEnabled(true);
+    _renderer->SetEnabled(!_hidden);
 }
 
 bool FishingLine::FindRenderer() {

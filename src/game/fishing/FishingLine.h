@@ -20,6 +20,9 @@ public:
     // Changes the sag over this many seconds, or at once for 0.
     void SetCurveHeight(float height, float duration);
     void SetCurveResolution(int resolution);
+    // Keeps it out of the picture, cast or not, until it is shown again.
+    void Hide(bool hidden) { _hidden = hidden; }
+    bool IsHidden() const { return _hidden; }
 
     host::Ref<host::Transform> startPoint;
     host::Ref<host::Transform> endPoint;
@@ -37,6 +40,7 @@ private:
 
     host::Ref<host::LineRenderer> _renderer;
     host::Tween _sag;
+    bool _hidden = false;
 };
 
 }  // namespace Game

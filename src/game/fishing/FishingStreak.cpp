@@ -26,6 +26,11 @@ void FishingStreak::AINotice() {
                 .SetDelay(kShowSeconds);
 }
 
+void FishingStreak::Hide() {
+    _fade.Kill();
+    streak->SetAlpha(0);
+}
+
 void FishingStreak::OnCreate() {
     streak->SetAlpha(0);
 }

@@ -17,6 +17,8 @@ public:
     void SetStreak();
     // Shows whatever the label reads.
     void AINotice();
+    // Takes a showing text away at once.
+    void Hide();
 
     host::Ref<host::WorldText> streak;
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "game/data/Enums.h"
+#include "game/data/Fwd.h"
 #include "host/content/Fields.h"
 
 namespace Game {
@@ -35,6 +40,39 @@ struct DataAmountFishSell {
 
     int fishNumberSellCurrent = 0;
     int fishNumberSellTarget = 0;
+};
+
+// What the other conditions keep while their step runs. They are not saved: a resumed step starts them afresh.
+
+// The latest catch's species.
+struct DataFishTypeMission {
+    std::string FishName;
+};
+
+// The bait of the latest catch, Empty for none.
+struct DataUseBaitType {
+    Bait baitCurrent = Bait::Empty;
+};
+
+// The latest catch's rarity; Common before the first.
+struct DataFishRarity {
+    FishRarity fishRarityValue = FishRarity::Common;
+};
+
+// The latest catch, whose species decides whether it came from the right zone.
+struct DataFishingZoneMission {
+    std::shared_ptr<FishData> FishDataCurrent;
+};
+
+// The rod whose purchase ends the step.
+struct DataBuyRodItemMission {
+    std::string RodName;
+};
+
+// The census: the species of the zones that have been discovered, of how many are asked for.
+struct DataNumberOfFishType {
+    int numberCurrent = 0;
+    int numberTarget = 0;
 };
 
 }  // namespace Game

@@ -35,6 +35,8 @@ void IconArrowGUI::Describe(host::Fields& field) {
 
 void IconArrowGUI::InitArrow(host::Transform& target, TypeArrowGUI kind) {
     _objectFollow = target;
+    _offsetTargetVector = host::kUp * _offsetTarget;
+    _offsetTargetMainVector = host::kUp * _offsetTargetMain;
     kind == TypeArrowGUI::Boat ? ChangeIcon(_iconBoat) : _imageIconTarget->GetObject().SetActive(false);
     GetObject().SetActive(false);
     _tweenDelayTurnOn = host::DelayedCall(*this, kTurnOnDelay, [this] { GetObject().SetActive(true); }).InRealTime();
@@ -46,7 +48,7 @@ void IconArrowGUI::ChangeIcon(std::shared_ptr<host::Sprite> icon) {
 
 void IconArrowGUI::Follow(const host::Camera& camera, const Zone& zone) {
     const Vec3 target = _objectFollow->Position();
-    const Vec3 main = camera.WorldToScreen(target + host::kUp * _offsetTargetMain);
+    const Vec3 main = camera.WorldToScreen(target + _offsetTargetMainVector);
     const Vec2 offset = CorrectedForDepth(main, zone.center) - zone.center;
     const float reach = glm::length(offset / zone.halfAxes);
     const bool isOnZone = main.z >= 0 && reach <= 1;
@@ -54,7 +56,7 @@ void IconArrowGUI::Follow(const host::Camera& camera, const Zone& zone) {
     _pointIcon->SetActive(isOnZone);
     _distanceText->GetObject().SetActive(isOnZone);
     _arrowIcon->SetActive(!isOnZone);
-    if (isOnZone) return _arrowDirect->SetPosition(camera.WorldToScreen(target + host::kUp * _offsetTarget));
+    if (isOnZone) return _arrowDirect->SetPosition(camera.WorldToScreen(target + _offsetTargetVector));
 
     _arrowDirect->SetPosition({zone.center + offset / reach, 0});
     _arrowIcon->GetTransform().SetEulerAngles({0, 0, glm::degrees(std::atan2(-offset.y, -offset.x)) - 90});

@@ -46,6 +46,9 @@ private:
     float _offsetTargetMain = 1.5f;
 
     host::Ref<host::Transform> _objectFollow;
+    // The head point and the main point, above the target.
+    host::Vec3 _offsetTargetVector{0};
+    host::Vec3 _offsetTargetMainVector{0};
     host::Tween _tweenDelayTurnOn;
 };
 

@@ -2,8 +2,11 @@
 
 #include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/CharacterCamera.h"
+#include "game/player/Player.h"
+#include "game/screens/MainGUI.h"
 #include "host/render/Material.h"
 #include "host/render/ParticleSystem.h"
+#include "host/scene/Scene.h"
 #include "host/storage/Preferences.h"
 #include "host/tween/TransformTweens.h"
 
@@ -54,21 +57,23 @@ void LightHouseObject::ActiveDoneLightHouseFix() {
             x, duration);
     };
 
-    _sequenceDone = host::Sequence(*this)
-                        .AppendCallback([this] {
-                            _characterCamera->ResetCamera();
-                            _oldTargetCam = _characterCamera->FollowTransform;
-                            _characterCamera->SetFollowTransform(*_posTargetCamera);
-                        })
-                        .Append(host::TweenPositionY(target, _topPoint->Position().y, seconds * kRiseShare))
-                        .Join(moveX(endX, seconds * kRiseShare))
-                        .AppendCallback([this] {
-                            SetupDoneMission();
-                            _characterCamera->ShakeCamera();
-                        })
-                        .Append(moveX(endX, seconds * kSwayShare).SetEase(host::Ease::InOutBack))
-                        .AppendCallback([this] { _characterCamera->StopShaking(); })
-                        .AppendInterval(seconds * kLingerShare);
+    _sequenceDone =
+        host::Sequence(*this)
+            .AppendCallback([this] {
+                _hold.Begin(host::Scene::Find<Player>(), host::Scene::Find<MainGUI>(host::Include::Inactive));
+                _characterCamera->ResetCamera();
+                _oldTargetCam = _characterCamera->FollowTransform;
+                _characterCamera->SetFollowTransform(*_posTargetCamera);
+            })
+            .Append(host::TweenPositionY(target, _topPoint->Position().y, seconds * kRiseShare))
+            .Join(moveX(endX, seconds * kRiseShare))
+            .AppendCallback([this] {
+                SetupDoneMission();
+                _characterCamera->ShakeCamera();
+            })
+            .Append(moveX(endX, seconds * kSwayShare).SetEase(host::Ease::InOutBack))
+            .AppendCallback([this] { _characterCamera->StopShaking(); })
+            .AppendInterval(seconds * kLingerShare);
     _sequenceDone.OnComplete(*this, [this] { EndScene(); });
 }
 
@@ -101,6 +106,7 @@ void LightHouseObject::SetLampLit(bool lit) {
 void LightHouseObject::EndScene() {
     if (_oldTargetCam) _characterCamera->SetFollowTransform(*_oldTargetCam);
     _characterCamera->ResetCamera();
+    _hold.End();
 }
 
 }  // namespace Game

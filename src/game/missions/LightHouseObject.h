@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/missions/CutsceneHold.h"
 #include "host/scene/Component.h"
 #include "host/tween/Sequence.h"
 
@@ -50,6 +51,8 @@ private:
     host::Ref<host::Transform> _oldTargetCam;
     host::Ref<CharacterCamera> _characterCamera;
     host::Sequence _sequenceDone;
+    // The HUD and the controls make way while the camera is on the tower.
+    CutsceneHold _hold;
 };
 
 }  // namespace Game

@@ -31,21 +31,24 @@ void MissionArrowGUI::RemovePlayerFollowObject(host::Ref<host::Transform> target
 
 void MissionArrowGUI::OnFirstFrame() {
     if (!_playerPos) _playerPos = host::Scene::Find<CharacterControl>()->GetTransform();
+    UpdateZone();
 }
 
 void MissionArrowGUI::OnLateFrame() {
     RemovePlayerFollowObject(nullptr);
     if (_listArrowTarget.empty()) return;
+    UpdateZone();
     const host::Ref<host::Camera> camera = host::Camera::Main();
     for (const auto& arrow : _listArrowTarget) {
-        arrow->Follow(*camera, CentralZone());
+        arrow->Follow(*camera, {_screenCenter, _distanceScreenCheckZone});
         arrow->ShowDistanceFrom(_playerPos->Position(), _minDistanceHideArrow);
     }
 }
 
-IconArrowGUI::Zone MissionArrowGUI::CentralZone() const {
+void MissionArrowGUI::UpdateZone() {
     const host::Vec2 screen = host::Screen::Size();
-    return {screen * 0.5f, (_useElipZone ? screen : host::Vec2(std::min(screen.x, screen.y))) * _ratiusZone};
+    _screenCenter = screen * 0.5f;
+    _distanceScreenCheckZone = (_useElipZone ? screen : host::Vec2(std::min(screen.x, screen.y))) * _ratiusZone;
 }
 
 }  // namespace Game

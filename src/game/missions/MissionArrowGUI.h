@@ -25,7 +25,8 @@ private:
     void OnFirstFrame() override;
     void OnLateFrame() override;
 
-    IconArrowGUI::Zone CentralZone() const;
+    // Measured again each frame, so that the zone follows the window's size.
+    void UpdateZone();
 
     std::shared_ptr<host::Template> _iconArrowPrefab;
     // The zone's half-axes, as a share of the screen's sides or, if it is a circle, of the shorter one.
@@ -34,6 +35,9 @@ private:
     float _minDistanceHideArrow = 2;
 
     host::Ref<host::Transform> _playerPos;
+    // In pixels: the middle of the screen, and the zone's half-axes.
+    host::Vec2 _screenCenter{0};
+    host::Vec2 _distanceScreenCheckZone{0};
     std::vector<host::Ref<IconArrowGUI>> _listArrowTarget;
 };
 

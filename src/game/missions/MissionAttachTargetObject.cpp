@@ -19,7 +19,7 @@ void MissionAttachTargetObject::Describe(host::Fields& field) {
 }
 
 void MissionAttachTargetObject::ShowName() {
-    _textName->SetText(_targetIdentifier->nameTarget);
+    _textName->SetText(_targetIdentifier->DisplayName());
     test();
 }
 
@@ -32,16 +32,17 @@ void MissionAttachTargetObject::test() {
 
 void MissionAttachTargetObject::LookAtWhenTalking(const std::function<void()>& actionStartRotate) {
     if (!_canRotateLookAtTalk) return;
-    _turn.Kill();
+    StopTurns();
     if (actionStartRotate) actionStartRotate();
     const host::Vec3 toPlayer = _characterControl->GetTransform().Position() - GetTransform().Parent()->Position();
     const host::Vec3 heading = host::ProjectOnPlane(host::Normalized(toPlayer), host::kUp);
-    if (!host::IsZero(heading)) TurnTo(host::EulerAngles(host::LookRotation(heading)).y);
+    if (!host::IsZero(heading)) _tweenRotatePlayer = TurnTo(host::EulerAngles(host::LookRotation(heading)).y);
 }
 
 void MissionAttachTargetObject::ResetRotateObject(const host::Object& owner, std::function<void()> actionDoneRotate) {
-    TurnTo(_rotateTemp.y);
-    if (actionDoneRotate) _turn.OnComplete(owner, std::move(actionDoneRotate));
+    StopTurns();
+    _tweenRotateReturn = TurnTo(_rotateTemp.y);
+    if (actionDoneRotate) _tweenRotateReturn.OnComplete(owner, std::move(actionDoneRotate));
 }
 
 void MissionAttachTargetObject::OnCreate() {
@@ -56,7 +57,7 @@ void MissionAttachTargetObject::OnCreate() {
 }
 
 void MissionAttachTargetObject::OnDestroy() {
-    _turn.Kill();
+    StopTurns();
     const auto manager = MissionTargetObjectManager::instance();
     // A duplicate must not take the entry of the tag that holds the id.
     if (manager && _targetIdentifier && manager->GetChildAttachTargetByID(_targetIdentifier->idTarget) == this) {
@@ -64,10 +65,14 @@ void MissionAttachTargetObject::OnDestroy() {
     }
 }
 
-void MissionAttachTargetObject::TurnTo(float yaw) {
+void MissionAttachTargetObject::StopTurns() {
+    _tweenRotatePlayer.Kill();
+    _tweenRotateReturn.Kill();
+}
+
+host::Tween MissionAttachTargetObject::TurnTo(float yaw) {
     constexpr float kTurnSeconds = 0.4f;
-    _turn.Kill();
-    _turn = TweenEulerAngles(*GetTransform().Parent(), {0, yaw, 0}, kTurnSeconds);
+    return TweenEulerAngles(*GetTransform().Parent(), {0, yaw, 0}, kTurnSeconds);
 }
 
 }  // namespace Game

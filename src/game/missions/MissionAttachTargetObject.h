@@ -31,7 +31,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void TurnTo(float yaw);
+    void StopTurns();
+    // Turns the parent about the vertical axis.
+    host::Tween TurnTo(float yaw);
 
     bool _canRotateLookAtTalk = true;
     std::shared_ptr<TargetIdentifier> _targetIdentifier;
@@ -42,7 +44,9 @@ private:
     float _offsetText = 0.1f;
 
     host::Ref<CharacterControl> _characterControl;
-    host::Tween _turn;
+    // Towards the player, and back.
+    host::Tween _tweenRotatePlayer;
+    host::Tween _tweenRotateReturn;
     host::Vec3 _rotateTemp;
 };
 

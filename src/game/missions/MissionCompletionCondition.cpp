@@ -21,7 +21,7 @@ std::string ReplaceAll(std::string text, std::string_view placeholder, std::stri
 
 // The name of the target, where there is one.
 std::string FillTarget(std::string text, std::string_view placeholder, const Target& target) {
-    return target ? ReplaceAll(std::move(text), placeholder, target->nameTarget) : text;
+    return target ? ReplaceAll(std::move(text), placeholder, target->DisplayName()) : text;
 }
 
 // A person to talk to, or a place to go to, by the way the chain starts.

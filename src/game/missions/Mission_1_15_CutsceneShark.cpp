@@ -5,11 +5,8 @@
 #include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/CharacterCamera.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerGUI.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/UINotificationText.h"
-#include "game/screens/UIPointerClick.h"
-#include "game/screens/UIPointerDrag.h"
 #include "host/anim/Animator.h"
 #include "host/physics/RigidBody.h"
 #include "host/render/ParticleSystem.h"
@@ -17,7 +14,6 @@
 #include "host/scene/Template.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TransformTweens.h"
-#include "host/ui/Joystick.h"
 #include "kivro/audio/AudioManager.h"
 
 using namespace host;
@@ -90,10 +86,9 @@ void Mission_1_15_CutsceneShark::ActiveCuscene() {
                         .OnComplete(*this, [this] { Finish(); });
 }
 
-// The HUD and the controls make way, and the camera looks on from its fixed point.
+// The HUD, the controls and the rod make way, and the camera looks on from its fixed point.
 void Mission_1_15_CutsceneShark::Begin() {
-    if (_mainGUI) _mainGUI->FadeOut();
-    ShowControls(false);
+    _hold.Begin(_player, _mainGUI);
     CharacterCamera& camera = *_characterCamera;
     camera.ResetCamera();
     _oldTargetCam = camera.FollowTransform;
@@ -122,24 +117,12 @@ void Mission_1_15_CutsceneShark::FollowLeap() {
 }
 
 void Mission_1_15_CutsceneShark::Finish() {
-    if (_mainGUI) _mainGUI->FadeIn();
-    ShowControls(true);
+    _hold.End();
     CharacterCamera& camera = *_characterCamera;
     camera.IgnoreCameraControl(false);
     if (_oldTargetCam) camera.SetFollowTransform(*_oldTargetCam);
     camera.ResetCamera();
     UINotificationText::Push(_toast.Text());
-}
-
-void Mission_1_15_CutsceneShark::ShowControls(bool show) const {
-    if (!_player || !_player->playerGUI) return;
-    const PlayerGUI& controls = *_player->playerGUI;
-    if (const auto joystick = controls.joystick()) {
-        if (!show) joystick->CancelTouch();
-        joystick->GetObject().SetActive(show);
-    }
-    if (const auto look = controls.look()) look->GetObject().SetActive(show);
-    if (const auto jump = controls.jumpButton()) jump->GetObject().SetActive(show);
 }
 
 void Mission_1_15_CutsceneShark::CreateShark() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/missions/CutsceneHold.h"
 #include "host/content/Phrase.h"
 #include "host/scene/Component.h"
 #include "host/tween/Tween.h"
@@ -37,7 +38,6 @@ private:
     void Begin();
     void FollowLeap();
     void Finish();
-    void ShowControls(bool show) const;
     host::Routine RotateShark();
 
     std::shared_ptr<FishData> _fishDataShark;
@@ -66,6 +66,7 @@ private:
     bool _falled = false;
     host::Ref<MainGUI> _mainGUI;
     host::Ref<Player> _player;
+    CutsceneHold _hold;
 };
 
 }  // namespace Game

@@ -9,11 +9,11 @@ void StepCondition_BaitType::InitStepCondition(const MissionCompletionCondition&
 }
 
 bool StepCondition_BaitType::CheckStepCondition(const MissionCompletionCondition&) {
-    return Report(_baitCurrent != Bait::Empty, "bait faild");
+    return Report(_dataUseBaitType.baitCurrent != Bait::Empty, "bait faild");
 }
 
 void StepCondition_BaitType::OnBait(const Mission_Event_Bait& bait) {
-    _baitCurrent = bait.Bait;
+    _dataUseBaitType.baitCurrent = bait.Bait;
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/missions/ConditionProgress.h"
 #include "game/missions/StepConditionBase.h"
 
 namespace Game {
@@ -17,7 +18,7 @@ public:
 private:
     void OnBait(const Mission_Event_Bait& bait);
 
-    Bait _baitCurrent = Bait::Empty;
+    DataUseBaitType _dataUseBaitType;
 };
 
 }  // namespace Game

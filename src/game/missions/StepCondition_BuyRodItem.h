@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/missions/ConditionProgress.h"
 #include "game/missions/StepConditionBase.h"
 
 namespace Game {
@@ -17,7 +18,7 @@ public:
 private:
     void OnBuy(const Mission_Event_BuyItem& purchase);
 
-    std::string _rodName;
+    DataBuyRodItemMission _dataBuyRodItemMission;
 };
 
 }  // namespace Game

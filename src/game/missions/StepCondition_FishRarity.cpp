@@ -10,11 +10,11 @@ void StepCondition_FishRarity::InitStepCondition(const MissionCompletionConditio
 }
 
 bool StepCondition_FishRarity::CheckStepCondition(const MissionCompletionCondition& conditionInput) {
-    return Report(_fishRarityValue == conditionInput.fishRarity.fishRarity, "fish rarity faild");
+    return Report(_dataFishRarity.fishRarityValue == conditionInput.fishRarity.fishRarity, "fish rarity faild");
 }
 
 void StepCondition_FishRarity::OnFishing(const Mission_Event_FishingInfor& catchInfo) {
-    _fishRarityValue = catchInfo.FishData->rality;
+    _dataFishRarity.fishRarityValue = catchInfo.FishData->rality;
 }
 
 }  // namespace Game

@@ -11,12 +11,12 @@ void StepCondition_FishType::InitStepCondition(const MissionCompletionCondition&
 
 bool StepCondition_FishType::CheckStepCondition(const MissionCompletionCondition& conditionInput) {
     const auto& wanted = conditionInput.fishType.fishData;
-    return Report(wanted && _fishName == wanted->fishName, "fish type faild");
+    return Report(wanted && _dataFishTypeMission.FishName == wanted->fishName, "fish type faild");
 }
 
 void StepCondition_FishType::OnFishing(const Mission_Event_FishingInfor& catchInfo) {
     host::Log::Info("fish type {}", catchInfo.FishData->fishName);
-    _fishName = catchInfo.FishData->fishName;
+    _dataFishTypeMission.FishName = catchInfo.FishData->fishName;
 }
 
 }  // namespace Game

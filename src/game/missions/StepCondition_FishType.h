@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/missions/ConditionProgress.h"
 #include "game/missions/StepConditionBase.h"
 
 namespace Game {
@@ -17,7 +18,7 @@ public:
 private:
     void OnFishing(const Mission_Event_FishingInfor& catchInfo);
 
-    std::string _fishName;
+    DataFishTypeMission _dataFishTypeMission;
 };
 
 }  // namespace Game

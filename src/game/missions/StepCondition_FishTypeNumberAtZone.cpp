@@ -10,23 +10,24 @@ namespace Game {
 
 void StepCondition_FishTypeNumberAtZone::InitStepCondition(const MissionCompletionCondition& conditionInput) {
     _conditionInputTemp = &conditionInput;
-    _numberCurrent = Census(true);
+    _dataNumberOfFishType.numberCurrent = Census(true);
     const int total = Census(false);
     const int wanted = conditionInput.fishTypeNumber.numberType;
     // Zones without species leave nothing to find: the census is done as it starts.
-    _numberTarget = wanted < 0 || total == 0 ? total : std::clamp(wanted, 1, total);
+    _dataNumberOfFishType.numberTarget = wanted < 0 || total == 0 ? total : std::clamp(wanted, 1, total);
     Kivro::StaticBus<Mission_Event_FishingInfor>::Subscribe(this, &StepCondition_FishTypeNumberAtZone::OnFishing);
-    if (_numberCurrent >= _numberTarget) Step().CompleteMission();
+    if (_dataNumberOfFishType.numberCurrent >= _dataNumberOfFishType.numberTarget) Step().CompleteMission();
 }
 
 void StepCondition_FishTypeNumberAtZone::UpdateMissionDataStep(MissionDataUpdate& texts,
                                                                const MissionCompletionCondition& conditionInput) {
     StepConditionBase::UpdateMissionDataStep(texts, conditionInput);
-    AppendCount(texts, _numberCurrent, _numberTarget);
+    AppendCount(texts, _dataNumberOfFishType.numberCurrent, _dataNumberOfFishType.numberTarget);
 }
 
 bool StepCondition_FishTypeNumberAtZone::CheckStepCondition(const MissionCompletionCondition&) {
-    return Report(_numberCurrent >= _numberTarget, "Fish amount type number faild");
+    return Report(_dataNumberOfFishType.numberCurrent >= _dataNumberOfFishType.numberTarget,
+                  "Fish amount type number faild");
 }
 
 void StepCondition_FishTypeNumberAtZone::OnFishing(const Mission_Event_FishingInfor& catchInfo) {
@@ -49,7 +50,7 @@ void StepCondition_FishTypeNumberAtZone::Recount(const std::string& fishName) {
     } else {
         host::Log::Info("Fish zone faild");
     }
-    _numberCurrent = Census(true);
+    _dataNumberOfFishType.numberCurrent = Census(true);
 }
 
 int StepCondition_FishTypeNumberAtZone::Census(bool onlyDiscovered) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/missions/ConditionProgress.h"
 #include "game/missions/StepConditionBase.h"
 
 namespace Game {
@@ -23,8 +24,7 @@ private:
     int Census(bool onlyDiscovered) const;
 
     const MissionCompletionCondition* _conditionInputTemp = nullptr;
-    int _numberCurrent = 0;
-    int _numberTarget = 0;
+    DataNumberOfFishType _dataNumberOfFishType;
 };
 
 }  // namespace Game

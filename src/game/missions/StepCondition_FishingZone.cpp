@@ -12,15 +12,17 @@ void StepCondition_FishingZone::InitStepCondition(const MissionCompletionConditi
 
 bool StepCondition_FishingZone::CheckStepCondition(const MissionCompletionCondition& conditionInput) {
     const auto livesThere = [this](const std::shared_ptr<FishingZone>& zone) {
-        return std::ranges::any_of(zone->listFishs(),
-                                   [this](const auto& fish) { return fish->fishName == _fishDataCurrent->fishName; });
+        return std::ranges::any_of(zone->listFishs(), [this](const auto& fish) {
+            return fish->fishName == _dataFishingZoneMission.FishDataCurrent->fishName;
+        });
     };
-    return Report(_fishDataCurrent && std::ranges::any_of(conditionInput.fishingZoneCondition.fishingZone, livesThere),
+    return Report(_dataFishingZoneMission.FishDataCurrent &&
+                      std::ranges::any_of(conditionInput.fishingZoneCondition.fishingZone, livesThere),
                   "fishing zone faild");
 }
 
 void StepCondition_FishingZone::OnFishing(const Mission_Event_FishingInfor& catchInfo) {
-    _fishDataCurrent = catchInfo.FishData;
+    _dataFishingZoneMission.FishDataCurrent = catchInfo.FishData;
 }
 
 }  // namespace Game

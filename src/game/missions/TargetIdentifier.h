@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/content/Assets.h"
+#include "host/content/Phrase.h"
 
 namespace Game {
 
@@ -14,9 +15,12 @@ public:
         field("targetIdentifierType", targetIdentifierType);
     }
 
+    // What the player reads, in their language: `nameTarget` is a term of the translation tables; a name that is not
+    // one stands as it is in every language.
+    std::string DisplayName() const { return host::Phrase(nameTarget).Text(); }
+
     // The asset's name.
     std::string idTarget;
-    // What the player reads.
     std::string nameTarget;
     TargetIdentifierType targetIdentifierType = TargetIdentifierType::NPC;
 

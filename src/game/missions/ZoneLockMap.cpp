@@ -5,11 +5,8 @@
 #include "game/missions/TicketDataSO.h"
 #include "game/player/CharacterCamera.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerGUI.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/UINotificationText.h"
-#include "game/screens/UIPointerClick.h"
-#include "game/screens/UIPointerDrag.h"
 #include "host/physics/Collider.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/Scene.h"
@@ -17,7 +14,6 @@
 #include "host/tween/TransformTweens.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Image.h"
-#include "host/ui/Joystick.h"
 #include "host/ui/Text.h"
 #include "host/ui/UiTweens.h"
 
@@ -79,21 +75,14 @@ void ZoneLockMap::UnlockMapTest() {
 
 void ZoneLockMap::HideUI() {
     if (!_mainGUI || !_player) return;
-    _mainGUI->FadeOut();
-    ShowControls(false);
+    _hold.Begin(_player, _mainGUI);
 }
 
+// What the scene took comes back as the player's state wants it: a player at the helm gets the boat pad, not the
+// joystick.
 void ZoneLockMap::ShowUI() {
     if (!_mainGUI || !_player) return;
-    _mainGUI->FadeIn();
-    ShowControls(true);
-}
-
-void ZoneLockMap::ShowControls(bool show) const {
-    const PlayerGUI& controls = *_player->playerGUI;
-    controls.joystick()->GetObject().SetActive(show);
-    controls.look()->GetObject().SetActive(show);
-    controls.jumpButton()->GetObject().SetActive(show);
+    _hold.End();
 }
 
 void ZoneLockMap::EnableUI(bool enable) {

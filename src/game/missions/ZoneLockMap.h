@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/missions/CutsceneHold.h"
 #include "host/scene/Component.h"
 #include "host/tween/Sequence.h"
 
@@ -47,7 +48,6 @@ private:
 
     void ShowLook(bool open);
     // The joystick, the look pad and the jump button.
-    void ShowControls(bool show) const;
     void UnlockMap();
     void EffectUnlockUI();
     void FinishUnlock();
@@ -69,6 +69,7 @@ private:
     host::Ref<host::Text> _textUnlockNewIsland;
     host::Ref<MainGUI> _mainGUI;
     host::Ref<Player> _player;
+    CutsceneHold _hold;
 
     // The ticket's id, which the preferences keep once the gate is open.
     std::string _key;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "host/scene/Component.h"
 
 namespace host {
+class CanvasGroup;
 class Joystick;
-}
+}  // namespace host
 
 namespace Game {
 
@@ -24,12 +27,21 @@ public:
     host::Ref<FishingGUI> fishingGUI() const { return _fishingGUI; }
     host::Ref<MainGUI> mainGUI() const { return _mainGUI; }
 
+    // Takes every play control off the screen and out of reach of fingers and keys while a cut-scene plays, or gives
+    // them back. Each keeps the visibility that the player's state gives it, so a control that the state hides, or
+    // that a state change meanwhile shows or hides, comes back as the state wants it.
+    void ShowPlayControls(bool show);
+    bool ArePlayControlsShown() const { return _playControlsShown; }
+
 private:
     host::Ref<host::Joystick> _joystick;
     host::Ref<UIPointerDrag> _look;
     host::Ref<UIPointerClick> _jumpBtn;
     host::Ref<FishingGUI> _fishingGUI;
     host::Ref<MainGUI> _mainGUI;
+    // The groups over the joystick, the look pad, the jump button, the boat pad, the fishing HUD and the buffs.
+    std::vector<host::Ref<host::CanvasGroup>> _playControls;
+    bool _playControlsShown = true;
 };
 
 }  // namespace Game

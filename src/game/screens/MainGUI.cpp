@@ -169,12 +169,16 @@ void MainGUI::SetSpawnBoat() {
 void MainGUI::ItemBarInteractive() {
     if (!_tabInventory || !_itemBarMoving)
         return host::Log::Error("ItemBarInteractive: Missing references to UI components.");
+    MoveItemBar(_tabInventory->Size().x <= kCollapsedWidth);
+}
+
+void MainGUI::MoveItemBar(bool opens) {
     itemBarMovingTween.Kill();
     _itemBarMoving->GetObject().SetActive(false);
+    _itemBarOpens = opens;
 
     RectTransform& bar = *_tabInventory;
     RectTransform& arrow = RectTransform::Of(*_itemBarMoving);
-    const bool opens = bar.Size().x <= kCollapsedWidth;
     const float barX = bar.AnchoredPosition().x;
     arrow.SetAnchoredPosition(
         {opens ? -(barX + kOpenArrowGap) : barX - kCollapsedArrowGap, arrow.AnchoredPosition().y});
@@ -206,8 +210,10 @@ void MainGUI::RewindItemBar(bool mayScroll) {
     host::ScrollView& scroll = *_tabInventory->GetComponent<host::ScrollView>();
     scroll.SetNormalizedPosition(Axis::Horizontal, 0);
     scroll.SetEnabled(mayScroll);
-    // The arrow turns only when the bar has opened, and a second call meanwhile must not close it again.
-    if (_itemBarMoving->GetTransform().LocalScale().x < 0 && !itemBarMovingTween.IsAlive()) ItemBarInteractive();
+    // The arrow turns only once the bar has moved: a bar that is still collapsing opens again, and one that is
+    // opening is left to open.
+    const bool isMoving = itemBarMovingTween.IsAlive();
+    if (isMoving ? !_itemBarOpens : _itemBarMoving->GetTransform().LocalScale().x < 0) MoveItemBar(true);
 }
 
 void MainGUI::EventCashUpdate(const Event_Data_CashUpdate& event) {

@@ -51,6 +51,7 @@ private:
     void SetHoldingFish(size_t index);
     void SetSpawnBoat();
     void ItemBarInteractive();
+    void MoveItemBar(bool opens);
     void FinishMovingItemBar(bool isOpen);
     void RewindItemBar(bool mayScroll);
 
@@ -75,6 +76,8 @@ private:
     host::Ref<host::Text> _cash;
 
     float baseWItemBar = 0;
+    // Where the running bar tween takes the bar.
+    bool _itemBarOpens = true;
     int _cashTotal = 0;
     host::Tween itemBarMovingTween;
     host::Tween _countUp;

@@ -3,8 +3,11 @@
 #include "game/data/BaitData.h"
 #include "game/data/FactoryPrefab.h"
 #include "game/data/FishingRodData.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingStreak.h"
 #include "game/missions/MissionRewardBase.h"
 #include "game/missions/TicketDataSO.h"
+#include "game/player/Player.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/ProgressionManager.h"
 #include "game/screens/RewardClaimInfor.h"
@@ -67,6 +70,15 @@ void RewardClaimGUI::OnFirstFrame() {
         if (cash && cash->GetTransform().ChildCount() > 0) _cash = cash->GetTransform().Child(0);
     }
     GetObject().DestroyAfter(_lifetime);
+    HidePlayersStreak();
+}
+
+// The run of fish that floats up beside the player at a landing is still fading when the step that the landing ended
+// pays out, right behind the banner, where a lone number means nothing. The banner has the moment to itself.
+void RewardClaimGUI::HidePlayersStreak() {
+    const Ref<Player> player = Scene::Find<Player>();
+    if (!player || !player->fishing) return;
+    if (const Ref<FishingStreak>& streak = player->fishing->streak()) streak->Hide();
 }
 
 void RewardClaimGUI::ShowRewardEffect(std::vector<MissionRewardBase> rewards) {

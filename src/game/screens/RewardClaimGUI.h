@@ -34,6 +34,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void HidePlayersStreak();
 
     host::Routine InitRewardIcon(std::vector<MissionRewardBase> rewards);
     void CreateIcons(const std::vector<MissionRewardBase>& rewards);

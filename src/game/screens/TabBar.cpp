@@ -10,7 +10,8 @@ host::Transform& TabBar::Tab(size_t id) const {
 
 void TabBar::Open(size_t id) {
     for (size_t tab = 0; tab < GetTransform().Children().size(); ++tab) {
-        Tab(tab).Find("Selected")->GetObject().SetActive(tab == id);
+        // A tab without a marker is only a button.
+        if (const auto marker = Tab(tab).Find("Selected")) marker->GetObject().SetActive(tab == id);
         if (tab < _panels.size()) _panels[tab]->SetActive(tab == id);
     }
 }

@@ -34,9 +34,10 @@ void UIShopRodItem::Init(std::shared_ptr<FishingRodData> data) {
 void UIShopRodItem::BuyRod() {
     if (IsOwned() || !DataPlayer::CheckEnoughCashToBuy(_data->cost)) return;
     DataPlayer::BuyRod(*_data);
+    ShowJustBought();
     Kivro::StaticBus<Mission_Event_BuyItem>::Post({_data->rodName, 1});
     PlayBuySound();
-    HandOver();
+    TakeRod();
 }
 
 void UIShopRodItem::AdsBuyRod() {
@@ -62,12 +63,16 @@ void UIShopRodItem::ShowAdsWatched() const {
 
 void UIShopRodItem::CountAd() const {
     DataPlayer::AdsBuyRod(*_data);
-    IsOwned() ? HandOver() : ShowAdsWatched();
+    if (IsOwned()) {
+        ShowJustBought();
+        TakeRod();
+    } else {
+        ShowAdsWatched();
+    }
     PlayBuySound();
 }
 
-void UIShopRodItem::HandOver() const {
-    ShowJustBought();
+void UIShopRodItem::TakeRod() const {
     LogHelper::LogEventOpenBuyItem("rod_" + _data->rodName);
     host::Scene::Find<FishingController>()->EquipNewRod(_data, true);
 }

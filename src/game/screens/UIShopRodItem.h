@@ -21,7 +21,8 @@ private:
     bool IsOwned() const;
     void ShowAdsWatched() const;
     void CountAd() const;
-    void HandOver() const;
+    // Reports the purchase, and puts the rod in the player's hands for good.
+    void TakeRod() const;
 
     host::Ref<host::Text> _lure;
     host::Ref<host::Text> _luck;

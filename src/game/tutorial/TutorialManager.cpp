@@ -165,7 +165,8 @@ Routine TutorialManager::WaitForTarget(std::string id) {
         if (registry && registry->CheckIDBtnExist(id)) {
             const Ref<Transform> button = registry->GetTrasformButtonByID(id);
             auto* rect = dynamic_cast<RectTransform*>(button.Get());
-            if (!rect) co_return AbandonStep();
+            // A target that tells of no press, neither a button nor an image, could never end its step.
+            if (!rect || !(rect->GetComponent<Button>() || rect->GetComponent<Image>())) co_return AbandonStep();
             _posTarget = *rect;
             _targetFound = true;
             co_return SetUpStep(*rect);
@@ -177,6 +178,10 @@ Routine TutorialManager::WaitForTarget(std::string id) {
 
 // Gives the step up for want of its button. The chain neither moves on nor ends, but its caller hears of it.
 void TutorialManager::AbandonStep() {
+    // The step stays, but it can no longer let go of the item bar that it held at its start: the bar scrolls again.
+    if (const TutorialStep* step = _tutorialStepCurrent; step && step->resetItemList && _mainGUI) {
+        _mainGUI->ResetScroll();
+    }
     HideMask();
     ShowPanels(false);
     _textBubble->GetObject().SetActive(false);
@@ -332,9 +337,11 @@ void TutorialManager::SetupOnPointerClick(RectTransform& target, Action press, A
     _actionUp = std::move(release);
     if (const Ref<Button> button = target.GetComponent<Button>()) {
         _buttonTemp = button;
-        // A button reports only clicks, so its click is the press and no release follows.
+        // A button reports only clicks, so its click is the press. It is the release too, for a step that waits for
+        // one: none would ever follow, and the step would hold the screen for good.
         _buttonListener = button->onClick.Add(*this, [this] {
             if (const Action down = _actionDown) down();
+            if (_holdDuration >= kHoldUntilRelease && _coroutineCheckHold.IsRunning()) StopHoldTimer();
         });
     } else if (target.GetComponent<Image>()) {
         UIPointerClick& relay = target.GetObject().AddComponent<UIPointerClick>();

@@ -59,14 +59,14 @@ void AdsMediation::OnInitialised() {
 
 void AdsMediation::SetUpInterstitial() {
     _service.Notices(Interstitial).closed.Add(*this, [this] { CallOnce(_eventInterstitialClosed); });
-    KeepLoaded(Interstitial, _interstitialRetry);
+    KeepLoaded(Interstitial, _interstitialRetryAttempt, _tweenInterstitial);
 }
 
 void AdsMediation::SetUpRewarded() {
     host::AdNotices& notices = _service.Notices(Rewarded);
     notices.rewardEarned.Add(*this, [this] { _isRewarded = true; });
     notices.closed.Add(*this, [this] { CallOnce(_eventRewarded, _isRewarded); });
-    KeepLoaded(Rewarded, _rewardedRetry);
+    KeepLoaded(Rewarded, _rewardedRetryAttempt, _tweenRewardedVideo);
 }
 
 void AdsMediation::SetUpBanner() {
@@ -93,20 +93,21 @@ void AdsMediation::SetUpMrec() {
     HideMREC();
 }
 
-void AdsMediation::KeepLoaded(AdFormat format, Retry& retry) {
+void AdsMediation::KeepLoaded(AdFormat format, int& retryAttempt, host::Tween& reload) {
     host::AdNotices& notices = _service.Notices(format);
     const auto load = [this, format] { Load(format); };
-    notices.loaded.Add(*this, [&retry] { retry.attempt = 0; });
-    notices.loadFailed.Add(*this, [this, format, &retry] { ScheduleReload(format, retry); });
+    notices.loaded.Add(*this, [&retryAttempt] { retryAttempt = 0; });
+    notices.loadFailed.Add(*this,
+                           [this, format, &retryAttempt, &reload] { ScheduleReload(format, retryAttempt, reload); });
     notices.displayFailed.Add(*this, load);
     notices.closed.Add(*this, load);
     load();
 }
 
-void AdsMediation::ScheduleReload(AdFormat format, Retry& retry) {
-    const auto seconds = static_cast<float>(1 << std::min(kMostDoublings, ++retry.attempt));
-    retry.reload.Kill();
-    retry.reload = host::DelayedCall(*this, seconds, [this, format] { Load(format); }).InRealTime();
+void AdsMediation::ScheduleReload(AdFormat format, int& retryAttempt, host::Tween& reload) {
+    const auto seconds = static_cast<float>(1 << std::min(kMostDoublings, ++retryAttempt));
+    reload.Kill();
+    reload = host::DelayedCall(*this, seconds, [this, format] { Load(format); }).InRealTime();
 }
 
 void AdsMediation::Load(AdFormat format) {

@@ -27,12 +27,6 @@ public:
     host::Event<> eventBannerLoaded;
 
 private:
-    // The failed loads of one kind since its last success, and the reload that is waiting.
-    struct Retry {
-        int attempt = 0;
-        host::Tween reload;
-    };
-
     void OnInitialised();
     void SetUpInterstitial();
     void SetUpRewarded();
@@ -40,16 +34,19 @@ private:
     void SetUpAppOpen();
     void SetUpMrec();
 
-    void KeepLoaded(host::AdFormat format, Retry& retry);
-    void ScheduleReload(host::AdFormat format, Retry& retry);
+    // `retryAttempt` counts the failed loads since the last success, and `reload` is the reload that waits.
+    void KeepLoaded(host::AdFormat format, int& retryAttempt, host::Tween& reload);
+    void ScheduleReload(host::AdFormat format, int& retryAttempt, host::Tween& reload);
     void Load(host::AdFormat format);
     bool IsReady(host::AdFormat format) const;
     void SetMrecShown(bool shown);
     void ReportImpression(const host::AdImpression& impression);
 
     host::AdMediation& _service;
-    Retry _interstitialRetry;
-    Retry _rewardedRetry;
+    int _interstitialRetryAttempt = 0;
+    int _rewardedRetryAttempt = 0;
+    host::Tween _tweenInterstitial;
+    host::Tween _tweenRewardedVideo;
     bool _isRewarded = false;
 
     // Each is that of the latest show.

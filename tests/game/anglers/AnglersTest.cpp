@@ -62,6 +62,9 @@ protected:
 
 TEST_F(AnglersTest, OnEveryIslandEverySpotCanBeWalkedToAndFished) {
     Repopulate(0);
+    // Anglers fish only where the player is, on an island whose way in is open; a long cast from Ember Isle's jetty
+    // would reach its barrier.
+    At("/EmberIsle/Barrier").SetActive(false);
     std::vector<std::pair<Ref<AINavmesh>, Ref<Transform>>> walkers;
     std::set<const AINavmesh*> reachedWater;
     for (const Ref<WaypointMap>& map : Scene::FindAll<WaypointMap>()) {
@@ -256,7 +259,8 @@ TEST_F(AnglersTest, ALineRunsFromTheRodTipToTheBobberFromTheFrameItIsShown) {
     int throws = 0;
     int drawnThrows = 0;
     for (bool wasShown = false; throws < 3; wasShown = line.GetObject().IsActive()) {
-        ASSERT_TRUE(RunUntil([&] { return line.GetObject().IsActive() != wasShown; }, 30));
+        // A cast that draws the longest wait for a bite and the longest fight keeps its line out for some 45 seconds.
+        ASSERT_TRUE(RunUntil([&] { return line.GetObject().IsActive() != wasShown; }, 60));
         if (wasShown) continue;
         ++throws;
         if (!renderer.IsEnabled()) continue;  // It shows from the next frame.

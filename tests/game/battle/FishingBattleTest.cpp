@@ -4,6 +4,8 @@
 #include "game/data/Events.h"
 #include "game/data/FactoryFish.h"
 #include "game/fishing/FishingRodTarget.h"
+#include "game/missions/MissionAttachTargetObject.h"
+#include "game/missions/MissionTargetObjectManager.h"
 #include "game/player/Character.h"
 #include "support/GameTest.h"
 
@@ -18,12 +20,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         StartGame();
-        referee = Spawn(R"(
-            template: templates/battle/Battle.yaml
-            overrides:
-              Rival/Tackle: {components: {AIFishingBattle: {timebaseFishingMin: [0, 0]}}}
-        )")
-                      .GetComponent<FishingBattleControl>();
+        bodiesBefore = Scene::FindAll<Character>().size();
+        referee = Spawn("template: templates/battle/Battle.yaml").GetComponent<FishingBattleControl>();
+        bodiesAfter = Scene::FindAll<Character>().size();
+        rival = Scene::Find<AIFishingBattle>();
+        rival->SetTimeBaseFishing({0, 0});
         referee->InitFishingBattle(
             player->character->GetTransform(), [this] { results += 'W'; }, [this] { results += 'L'; });
         Start();
@@ -40,13 +41,24 @@ protected:
         while (count-- > 0) Kivro::StaticBus<Mission_Event_FishingInfor>::Post({FactoryFish::fishConfigs().front()});
     }
 
-    bool IsRivalFishing() const {
-        return referee->GetComponentInChildren<AIFishingBattle>()->Bobber().GetObject().IsActive();
-    }
+    bool IsRivalFishing() const { return rival->Bobber().GetObject().IsActive(); }
 
     Ref<FishingBattleControl> referee;
+    Ref<AIFishingBattle> rival;
+    size_t bodiesBefore = 0;
+    size_t bodiesAfter = 0;
     std::string results;
 };
+
+TEST_F(FishingBattleTest, TheRivalIsDashOnHerJettyAndTheBattleBringsNobodyElse) {
+    const Ref<MissionAttachTargetObject> dash =
+        MissionTargetObjectManager::instance()->GetChildAttachTargetByID("Rival");
+    ASSERT_TRUE(dash);
+    EXPECT_EQ(Scene::FindAll<AIFishingBattle>().size(), 1u);
+    EXPECT_EQ(rival->GetTransform().Parent(), dash->GetTransform().Parent());
+    EXPECT_EQ(bodiesAfter, bodiesBefore);
+    EXPECT_TRUE(RunUntil([this] { return IsRivalFishing(); }, 12));
+}
 
 TEST_F(FishingBattleTest, WinIsReportedOnceAfterTheBannerAndStopsTheRival) {
     LandFish(4);

@@ -1,7 +1,9 @@
+#include "game/dialog/AnswerNode.h"
 #include "game/dialog/AnswerPanel.h"
 #include "game/dialog/ConversationManager.h"
 #include "game/dialog/DialogBehaviour.h"
 #include "game/dialog/DialogNodeGraph.h"
+#include "game/dialog/SentenceNode.h"
 #include "game/dialog/SentencePanel.h"
 #include "host/content/Assets.h"
 #include "host/content/Localization.h"
@@ -11,6 +13,7 @@
 #include "host/render/Sprite.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
+#include "host/ui/Inspection.h"
 #include "host/ui/RectMask.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
@@ -268,44 +271,87 @@ TEST_F(DialogTest, ShippedDialoguesEndWithAVerdictAndCallOnlyTheGamesFunctions) 
     }
 }
 
-// The shipped dialogues, at the sizes and in the languages that the screens are checked in.
-TEST_F(DialogTest, PanelFitsEveryWindowInEveryLanguage) {
-    constexpr Vec2i kSizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+// Every node of every shipped dialogue, opened as the panel shows it, in every language and at the shapes of screen
+// that phones and tablets have: no text spills out of its box, none is cut off by the screen or a mask, and the
+// answers neither overlap nor fall below a finger's size.
+TEST_F(DialogTest, EveryShippedNodeFitsItsBoxAtEveryShapeOfScreenInEveryLanguage) {
+    struct Shape {
+        const char* name;
+        Vec2i size;
+    };
+    constexpr Shape kShapes[] = {
+        {"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"19.5:9", {2340, 1080}}, {"21:9", {2520, 1080}}};
     constexpr float kSmallestTarget = 96;
     constexpr float kSlack = 0.5f;
-    const auto checkPanel = [&] {
-        for (const Vec2i& size : kSizes) {
-            Screen::Resize(size);
-            RunFrames(2);
-            const SceneObject& panel = At("/HUD/Conversation/Stage");
-            for (const Ref<Text>& label : panel.GetComponentsInChildren<Text>()) {
-                const RectTransform& area = RectTransform::Of(*label);
-                const Vec2 spill = label->TextSize() - area.Size();
-                EXPECT_LE(std::max(spill.x, spill.y), kSlack) << label->Label() << ": " << label->GetText();
-                const Rect rect = area.ScreenRect();
-                EXPECT_THAT(rect.Intersection({{}, Screen::Size()}).size, IsNear(rect.size, kSlack)) << label->Label();
-            }
-            for (const Ref<Button>& button : panel.GetComponentsInChildren<Button>()) {
-                const Vec2 extent = RectTransform::Of(*button).Size();
-                EXPECT_GE(std::min(extent.x, extent.y), kSmallestTarget - kSlack) << button->Label();
-            }
-        }
+    const auto visibleRects = [] {
+        std::map<std::string, Rect> rects;
+        for (const VisibleElement& element : InspectCanvas()) rects.emplace(element.path, element.rect);
+        return rects;
     };
+    // Returns how many answers stand on the panel.
+    const auto checkStage = [&](const std::string& where) -> size_t {
+        const SceneObject& stage = At("/HUD/Conversation/Stage");
+        const std::map<std::string, Rect> visible = visibleRects();
+        for (const Ref<Text>& label : stage.GetComponentsInChildren<Text>()) {
+            if (!label->IsRunning() || label->GetText().empty()) continue;
+            SCOPED_TRACE(fmt::format("{} {}: {}", where, label->Label(), label->GetText()));
+            const RectTransform& area = RectTransform::Of(*label);
+            const Vec2 spill = label->TextSize() - area.Size();
+            EXPECT_LE(std::max(spill.x, spill.y), kSlack) << "overflows its box";
+            const Rect rect = area.ScreenRect();
+            const auto shown = visible.find(label->GetObject().Path());
+            EXPECT_TRUE(shown != visible.end() && testing::Value(shown->second.size, IsNear(rect.size, kSlack)))
+                << "cut off";
+        }
+        std::vector<Rect> answers;
+        for (const Ref<Button>& button : At("/HUD/Conversation/Stage/Answers").GetComponentsInChildren<Button>()) {
+            if (!button->IsRunning()) continue;
+            const Vec2 extent = RectTransform::Of(*button).Size();
+            EXPECT_GE(std::min(extent.x, extent.y), kSmallestTarget - kSlack) << where << " " << button->Label();
+            const Rect rect = RectTransform::Of(*button).ScreenRect();
+            for (const Rect& other : answers) {
+                const Vec2 overlap = rect.Intersection(other).size;
+                EXPECT_LE(std::min(overlap.x, overlap.y), kSlack) << where << " " << button->Label() << " overlaps";
+            }
+            answers.push_back(rect);
+        }
+        return answers.size();
+    };
+
+    int opened = 0;
     for (const std::string& language : Localization::Languages()) {
         Localization::SetCurrentLanguage(language);
-        for (const char* dialogue : {"dialogs/HarbourmasterWelcome.yaml", "dialogs/LighthouseRepair.yaml"}) {
-            SCOPED_TRACE(fmt::format("{} in {}", dialogue, language));
-            runner->StartDialog(Assets::Load<DialogNodeGraph>(dialogue));
+        for (const std::string& path : Assets::List("dialogs")) {
+            const auto graph = Assets::Load<DialogNodeGraph>(path);
+            runner->StartDialog(graph);
             RunSeconds(0.5);
-            while (!At("/HUD/Conversation/Stage/Answers").IsActive()) PassSentence();
-            RunSeconds(0.5);
-            checkPanel();
-            Press(Key::Digit2);
-            RunSeconds(3);
-            checkPanel();
-            while (runner->IsDialogStarted()) PassSentence();
+            for (size_t index = 0; index < graph->NodesList.size(); ++index) {
+                Node& node = *graph->NodesList[index];
+                runner->SetCurrentNodeAndHandleDialogGraph(node);
+                RunFrames(2);
+                const auto* sentence = dynamic_cast<const SentenceNode*>(&node);
+                const auto* choice = dynamic_cast<const AnswerNode*>(&node);
+                if (sentence) Press(Key::Space);  // The rest of it, at once.
+                for (const Shape& shape : kShapes) {
+                    Screen::Resize(shape.size);
+                    RunFrames(2);
+                    const std::string where = fmt::format("{} node {} in {} at {}", path, index, language, shape.name);
+                    const size_t answers = checkStage(where);
+                    // What was opened is what shows.
+                    if (sentence) {
+                        EXPECT_EQ(SentenceText(), sentence->GetSentenceText()) << where;
+                    }
+                    if (choice) {
+                        EXPECT_EQ(answers, choice->Answers.size()) << where;
+                    }
+                }
+                ++opened;
+            }
+            runner->StartDialog(std::make_shared<DialogNodeGraph>());
+            RunFrames(2);
         }
     }
+    EXPECT_GT(opened, 0);
 }
 
 }  // namespace

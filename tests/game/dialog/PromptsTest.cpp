@@ -64,9 +64,11 @@ protected:
 
 TEST_F(PromptsTest, OptionsFollowWhatLiesInTheCone) {
     StartOnTheLawn();
-    PlaceThing("Beside", 50.1f);
+    const float cone = Scene::Find<PlayerMissionInteract>()->AngleCheckInteract();
+    ASSERT_GT(cone, 45);  // Or a newcomer beside a person finds no prompt.
+    PlaceThing("Beside", cone + 0.1f);
     PlaceThing("Far", 0, 5.5f);
-    Thing& edge = PlaceThing("Edge", -50);
+    Thing& edge = PlaceThing("Edge", -cone);
     Thing& ahead = PlaceThing("Ahead", 0);
     EXPECT_EQ(OptionCount(), 2u);
 

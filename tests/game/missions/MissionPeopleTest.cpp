@@ -175,6 +175,8 @@ TEST_F(MissionPeopleTest, RepairSceneRaisesTheCameraLightsTheLampAndGivesTheView
     RunSeconds(1.4);
     EXPECT_EQ(camera.FollowTransform->Name(), "CameraTarget");
     EXPECT_FALSE(IsLit(lamp));
+    EXPECT_FALSE(IsOnScreen("Joystick"));
+    EXPECT_FALSE(IsOnScreen("Bag"));
     lightHouse.ActiveDoneLightHouseFix();  // Asked again while it plays: the one scene goes on.
     RunSeconds(0.2);
     EXPECT_TRUE(IsLit(lamp));
@@ -187,6 +189,9 @@ TEST_F(MissionPeopleTest, RepairSceneRaisesTheCameraLightsTheLampAndGivesTheView
     RunSeconds(0.2);
     EXPECT_FALSE(lightHouse.IsScenePlaying());
     EXPECT_EQ(camera.FollowTransform, followed);
+    RunSeconds(0.3);
+    EXPECT_TRUE(CanTap("Joystick"));
+    EXPECT_TRUE(CanTap("Bag"));
 }
 
 TEST_F(MissionPeopleTest, RepairedLighthouseIsLitAtStartAndOutOfTheStorysReach) {

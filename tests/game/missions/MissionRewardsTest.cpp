@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "game/boats/BoatManager.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/DataRod.h"
 #include "game/data/FactoryRod.h"
@@ -81,15 +82,33 @@ TEST_F(MissionRewardsTest, TicketOpensItsGateOnceWithTheCameraAndTheBanner) {
     EXPECT_TRUE(Gate().IsPlayingUnlock());
     RunFrames(2);
     EXPECT_FALSE(IsBarrierUp());
-    EXPECT_FALSE(player->playerGUI->joystick()->GetObject().IsActive());
+    EXPECT_FALSE(IsOnScreen("Joystick"));
     EXPECT_TRUE(RunUntil([] { return IsShowing("Coral Key Unlocked"); }, 3));
 
     Gate().UnlockMapTest();
     EXPECT_TRUE(RunUntil([] { return IsShowing("Hohoho Coral Key unlocked!"); }, 6));
-    EXPECT_TRUE(player->playerGUI->joystick()->GetObject().IsActive());
+    EXPECT_TRUE(CanTap("Joystick"));
     EXPECT_FALSE(Gate().IsPlayingUnlock());
     RunSeconds(3);
     EXPECT_FALSE(IsShowing("Coral Key Unlocked"));
+}
+
+// The ticket comes at the buoy, to a player at the helm: the scene takes the boat pad away, and gives it back without
+// the joystick or the jump button behind it.
+TEST_F(MissionRewardsTest, GateSceneGivesTheHelmBackWithoutTheWalkingControls) {
+    StartPaying("[{missionRewardEnum: Ticket, ticketReward: {ticketData: missions/tickets.yaml#CoralKeyTicket}}]");
+    player->SetPlayerState(Player::PlayerState::BoatDriving);
+    host::Scene::Find<BoatManager>()->TurnUIControlBoat(true);
+    RunFrames(2);
+    ASSERT_TRUE(CanTap("BoatPad/Controls/Forward"));
+
+    Land("Perch");
+    RunFrames(2);
+    for (const char* control : {"Joystick", "Jump", "Forward", "Left"}) EXPECT_FALSE(IsOnScreen(control)) << control;
+    EXPECT_TRUE(RunUntil([] { return IsShowing("Hohoho Coral Key unlocked!"); }, 9));
+    for (const char* control : {"Forward", "Back", "Left", "Right"}) EXPECT_TRUE(CanTap(control)) << control;
+    EXPECT_FALSE(IsOnScreen("Joystick"));
+    EXPECT_FALSE(IsOnScreen("Jump"));
 }
 
 TEST_F(MissionRewardsTest, OpenGateStaysOpenWithoutItsScene) {

@@ -1,5 +1,7 @@
 #include "game/data/Events.h"
 #include "game/data/FishData.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingRodTarget.h"
 #include "game/missions/CollectionMinigameMission.h"
 #include "game/missions/ItemCollectionMinigame.h"
 #include "game/missions/LocalTargetMission.h"
@@ -15,6 +17,7 @@
 #include "game/world/TimeManager.h"
 #include "host/content/Assets.h"
 #include "host/input/Input.h"
+#include "host/render/LineRenderer.h"
 #include "host/ui/Button.h"
 #include "host/ui/Inspection.h"
 #include "host/ui/Joystick.h"
@@ -107,25 +110,45 @@ TEST_F(ReachZoneTest, WithATutorialTheStepEndsOnlyWhenTheTutorialDoes) {
     EXPECT_EQ(arrivals, 1);
 }
 
-TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndEndsWithTheToast) {
+// The controls, the rod and the lines of anglers nearby make way for the leap, and come back as they were.
+TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) {
+    GiveTheRod();
     StartGame();
     RunFrames(2);
     const Ref<Mission_1_15_CutsceneShark> shark = MissionTargetObjectManager::instance()->MissionShark();
     ASSERT_TRUE(shark);
     CharacterCamera& camera = *Scene::Find<CharacterCamera>();
     const Ref<Transform> followed = camera.FollowTransform;
-    SceneObject& joystick = player->playerGUI->joystick()->GetObject();
+    player->SetPlayerState(Player::PlayerState::Fishing);
+    RunSeconds(0.5);
+    const SceneObject& bobber = player->fishing->Bobber().GetObject();
+    ASSERT_TRUE(IsOnScreen("CastButton") && bobber.IsActive());
+    // Another angler's cast beside the player.
+    const LineRenderer& otherLine = *Spawn(R"(
+        components: {LineRenderer: {}, FishingLine: {startPoint: Tip, endPoint: Bobber}}
+        children: [{name: Tip, position: [0, 2, 0]}, {name: Bobber, position: [0, 0, 8]}])")
+                                         .GetComponent<LineRenderer>();
+    RunFrames(2);
+    ASSERT_TRUE(otherLine.IsEnabled());
 
     shark->ActiveCuscene();
     RunSeconds(0.5);
     shark->ActiveCuscene();
     EXPECT_TRUE(shark->IsPlaying());
-    EXPECT_FALSE(joystick.IsActive());
+    for (const char* control : {"Joystick", "LookPad", "Jump", "CastButton", "Bag"})
+        EXPECT_FALSE(IsOnScreen(control)) << control;
+    EXPECT_FALSE(bobber.IsActive());
+    EXPECT_FALSE(At("/Player/Body/Tackle/Line").IsActive());
+    EXPECT_FALSE(otherLine.IsEnabled());
     EXPECT_NE(camera.FollowTransform, followed);
     EXPECT_TRUE(Scene::FindByPath("/SharkLeap/Shark")->GetTransform().ChildCount() > 0);
     RunSeconds(3.7);
     EXPECT_FALSE(shark->IsPlaying());
-    EXPECT_TRUE(joystick.IsActive());
+    EXPECT_EQ(player->state, Player::PlayerState::Fishing);
+    RunSeconds(0.3);
+    for (const char* control : {"Joystick", "Jump", "CastButton", "Bag"}) EXPECT_TRUE(CanTap(control)) << control;
+    EXPECT_TRUE(bobber.IsActive());
+    EXPECT_TRUE(otherLine.IsEnabled());
     EXPECT_EQ(camera.FollowTransform, followed);
     EXPECT_TRUE(IsShowing("There it is! That shark's mine!"));
 

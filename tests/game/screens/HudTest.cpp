@@ -1,10 +1,14 @@
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/Events.h"
+#include "game/data/FactoryBait.h"
 #include "game/data/FactoryFish.h"
+#include "game/fishing/FishingController.h"
 #include "game/screens/Formats.h"
 #include "game/screens/MainGUI.h"
+#include "game/screens/SystemGUI.h"
 #include "game/screens/TabInventoryItem.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/tutorial/IDButtonManager.h"
 #include "host/input/Input.h"
 #include "host/ui/Inspection.h"
@@ -75,6 +79,37 @@ TEST_F(HudTest, SlotsSwitchBetweenTheRodAFishAndEmptyHands) {
     EXPECT_FALSE(IsShowing("0.4 Kg"));
 }
 
+TEST_F(HudTest, NewestCatchInHandIsMarkedOnlyWhileItHasASlot) {
+    constexpr int kFishSlots = 12;
+    for (int fish = 1; fish < kFishSlots; ++fish) Bag(static_cast<float>(fish));
+    StartGame();
+    // The twelfth catch has the last slot; the thirteenth has none, and nothing is marked.
+    for (const bool hasSlot : {true, false}) {
+        player->SetPlayerState(State::HoldingFish, &DataFishing::fishCought().back());
+        Bag(20);
+        Kivro::StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
+        for (int slot = 1; slot <= kFishSlots; ++slot) {
+            EXPECT_EQ(IsSelected(fmt::format("Fish{}", slot)), hasSlot && slot == kFishSlots) << slot;
+        }
+    }
+}
+
+TEST_F(HudTest, BaitSlotEmptiesWithTheLastBaitAndFillsWithTheNextPack) {
+    const std::shared_ptr<BaitData>& worm = FactoryBait::baitConfigs().at(static_cast<size_t>(Bait::Worm));
+    DataPlayer::baits()[Bait::Worm] = 1;
+    DataPlayer::EquipBait(Bait::Worm);
+    StartGame();
+    EXPECT_TRUE(IsShowing("x1"));
+
+    DataPlayer::UseBait(Bait::Worm);
+    Kivro::StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
+    EXPECT_FALSE(IsShowing("x1") || IsShowing("x0"));
+
+    DataPlayer::IncreaseBaitCount(*worm, 5, /*free=*/true);
+    Scene::Find<FishingController>()->EquipNewBait(worm);
+    EXPECT_TRUE(IsShowing("x5"));
+}
+
 TEST_F(HudTest, RodSlotStaysMarkedWhileTheBarIsRefreshed) {
     GiveTheRod();
     StartGame();
@@ -112,6 +147,20 @@ TEST_F(HudTest, CollapsedBarLeavesTheRegistryAndOpensAgainForATutorial) {
     RunSeconds(0.6);
     EXPECT_EQ(bar.Size().x, width);
     EXPECT_TRUE(IDButtonManager::instance()->CheckIDBtnExist("ItemRod"));
+
+    // A lesson that starts while the bar is still collapsing has it open again.
+    Tap("ItemBarArrow");
+    RunSeconds(0.1);
+    player->mainGUI->LockScroll();
+    RunSeconds(0.6);
+    EXPECT_EQ(bar.Size().x, width);
+    EXPECT_TRUE(IDButtonManager::instance()->CheckIDBtnExist("ItemRod"));
+}
+
+TEST_F(HudTest, HudHoldsTheChestsScreenForAButtonToOpen) {
+    StartGame();
+    Scene::Find<SystemGUI>()->OpenTreasure();
+    EXPECT_TRUE(RunUntil([] { return bool(Scene::Find<TreasureChestView>()); }));
 }
 
 TEST_F(HudTest, FadedHudTakesNoTouches) {

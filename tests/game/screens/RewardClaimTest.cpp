@@ -1,5 +1,7 @@
 #include "game/data/FactoryBait.h"
 #include "game/data/FactoryRod.h"
+#include "game/fishing/FishingController.h"
+#include "game/fishing/FishingStreak.h"
 #include "game/missions/MissionRewardBase.h"
 #include "game/player/Player.h"
 #include "game/screens/MainGUI.h"
@@ -11,6 +13,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "host/ui/WorldText.h"
 #include "support/GameTest.h"
 
 using namespace host;
@@ -65,6 +68,21 @@ TEST_F(RewardClaimTest, CoinsBurstToTheCounterAndBaitFliesToTheBag) {
     EXPECT_THAT(Vec2(overlay->Icons()[1]->GetTransform().Position()), IsNear(bag, 1.0f));
     RunSeconds(0.3);
     EXPECT_FALSE(overlay);
+}
+
+// A landing that ends a step shows the player's run of fish and, a moment later, the banner right over it.
+TEST_F(RewardClaimTest, PlayersStreakMakesWayForTheBanner) {
+    StartGame();
+    RunSeconds(0.5);
+    const WorldText& label = *player->fishing->streak()->streak;
+    player->fishing->streak()->SetStreak();
+    RunSeconds(0.5);
+    ASSERT_FLOAT_EQ(label.GetColor().a, 1);
+
+    Show({Coin(50)});
+    EXPECT_FLOAT_EQ(label.GetColor().a, 0);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(label.GetColor().a, 0);
 }
 
 TEST_F(RewardClaimTest, EveryRewardHasItsIconAndOnlyAmountsAboveOneShow) {

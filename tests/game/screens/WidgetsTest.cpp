@@ -2,6 +2,7 @@
 #include "game/missions/MissionList.h"
 #include "game/screens/CustomGUIOutline.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/TabBar.h"
 #include "game/screens/UIGameBase.h"
 #include "game/screens/UINotificationText.h"
 #include "game/screens/UIPointerClick.h"
@@ -112,6 +113,24 @@ TEST_F(WidgetsTest, AnOutlineLiesBehindItsGraphicAndTheGlintWrapsRoundAQuad) {
     EXPECT_EQ(mesh[7 * 6].position - own->position, Vec2(0, -4.5f));
     EXPECT_EQ(mesh[0].color, kBlack);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(own[i].color.Hex(), i <= 1 || i == 5 ? "FF0000" : "FFFFFF") << i;
+}
+
+TEST_F(WidgetsTest, TabsMarkTheOpenOneAndShowOnlyItsPanel) {
+    Add(R"({name: Shop, rect: {}, children: [
+        {name: Tabs, rect: {size: [800, 100]}, components: {HorizontalLayout: {}, TabBar: {panels: [../A, ../B]}},
+         children: [{name: First, template: templates/ui/tab.yaml}, {name: Second, template: templates/ui/tab.yaml},
+                    {name: Unmarked, rect: {size: [250, 96]}, components: {Image: {}, Button: {}}}]},
+        {name: A, rect: {}}, {name: B, rect: {}}]})");
+    auto& tabs = Find<TabBar>("Shop/Tabs");
+    tabs.onClick.Add(tabs, [&tabs](size_t id) { tabs.Open(id); });
+    const auto shown = [this](std::string_view path) { return Find(path).GetObject().IsActiveSelf(); };
+    RunFrames();
+
+    Tap(CenterOf(Find("Shop/Tabs/Second")));
+    EXPECT_TRUE(shown("Shop/Tabs/Second/Selected") && shown("Shop/B"));
+    EXPECT_FALSE(shown("Shop/Tabs/First/Selected") || shown("Shop/A"));
+    Tap(CenterOf(Find("Shop/Tabs/Unmarked")));
+    EXPECT_FALSE(shown("Shop/Tabs/Second/Selected") || shown("Shop/A") || shown("Shop/B"));
 }
 
 TEST_F(WidgetsTest, APanelTakesFingersOnlyWhileItIsFullyShown) {

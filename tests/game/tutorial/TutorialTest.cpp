@@ -3,6 +3,7 @@
 
 #include "game/data/Events.h"
 #include "game/fishing/FishingController.h"
+#include "game/screens/MainGUI.h"
 #include "game/screens/ProgressionManager.h"
 #include "game/tutorial/DataTutorial.h"
 #include "game/tutorial/IDButton.h"
@@ -17,6 +18,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Inspection.h"
 #include "host/ui/RectTransform.h"
+#include "host/ui/ScrollView.h"
 #include "host/ui/Text.h"
 #include "kivro/view/View.h"
 #include "support/GameTest.h"
@@ -176,6 +178,18 @@ TEST_F(TutorialTest, ClickAndHoldEndsWithTheReleaseOfAnyPress) {
     Release();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(callbacks, 1);
+
+    // A button tells of its click alone, which is the release as well.
+    const RectTransform& button = AddTarget(kButtonId, true, {300, 0});
+    Play(Chain("  - {tutorialInteractType: ClickAndHold, idPosClickAndHold: tutorials/buttons.yaml#ShopBuyFirstBoat}\n",
+               "OnAButton"));
+    Settle();
+    Press(button);
+    EXPECT_EQ(completions, 1);
+    Release();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
 }
 
 TEST_F(TutorialTest, StepWaitsASecondForItsButtonAndThenGivesUp) {
@@ -188,15 +202,20 @@ TEST_F(TutorialTest, StepWaitsASecondForItsButtonAndThenGivesUp) {
     EXPECT_EQ(tutorial->OpenTarget().Get(), &late.GetTransform());
     EXPECT_EQ(callbacks, 0);
 
-    Play(Chain("  - {tutorialText: Never, idPosClick: tutorials/buttons.yaml#SellFish}\n", "Missing"));
+    Play(Chain("  - {tutorialText: Never, idPosClick: tutorials/buttons.yaml#SellFish, resetItemList: true}\n",
+               "Missing"));
+    const Ref<ScrollView> itemBar =
+        Scene::Find<MainGUI>()->GetTransform().FindDescendant("ItemBar")->GetObject().GetComponent<ScrollView>();
     RunSeconds(0.9);
     EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(itemBar->IsEnabled());
     RunSeconds(0.3);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(DataTutorial::CheckTutorialDone("Missing"));
-    // Nothing is left to hold the fingers.
+    // Nothing is left to hold the fingers, nor the item bar.
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+    EXPECT_TRUE(itemBar->IsEnabled());
 }
 
 TEST_F(TutorialTest, StepWhoseButtonGoesIsGivenUpInsteadOfLockingTheScreen) {
@@ -218,6 +237,14 @@ TEST_F(TutorialTest, DragStepIsGivenUpInsteadOfLockingTheScreen) {
     Play(Chain("  - {tutorialInteractType: Drag, idPosClick: tutorials/buttons.yaml#ShopBuyFirstBoat}\n"));
     RunSeconds(0.1);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
+
+    // So is a step on a target that cannot be pressed, being neither a button nor an image.
+    SceneObject& bare = Spawn("{name: Bare, rect: {size: 200}}", Scene::FindByPath("/HUD")->GetTransform());
+    Register(kImageId, bare.GetTransform());
+    Play(Chain("  - {idPosClick: tutorials/buttons.yaml#SellFish}\n", "Bare"));
+    Settle();
+    EXPECT_EQ(callbacks, 2);
     EXPECT_TRUE(std::ranges::none_of(InspectCanvas(), IsTutorial));
 }
 

@@ -59,7 +59,7 @@ TEST_F(SeaTest, TheFirstKeyHourThatTheClockCrossesIsSent) {
                             {7.1f, 7, 3}}) {
         SetHour(step.clock);
         EXPECT_EQ(sent.GetFloat("_TransitionStartHour"), step.hour) << step.clock;
-        EXPECT_FLOAT_EQ(sent.GetFloat("_TransitionDuration"), step.hoursLong * 17.5f) << step.clock;
+        EXPECT_FLOAT_EQ(sent.GetFloat("_TransitionDuration"), step.hoursLong * clock->dayDuration / 24) << step.clock;
     }
     EXPECT_FLOAT_EQ(sent.GetFloat("_TransitionStartTime"), Time::Now());
 }

@@ -47,15 +47,23 @@ protected:
     }
 };
 
-TEST_F(SkyTest, TheDayStartsInAClearMorningAndRunsAtItsPace) {
+TEST_F(SkyTest, TheDayStartsInAClearMorningAndAnHourPassesInHalfAMinute) {
     RunFrames();
     const float start = clock->timeOfDay;
     EXPECT_NEAR(start, 8.5f, 1.51f);
     EXPECT_EQ(weather->CurrentWeather(), Weather::Clear);
     EXPECT_EQ(environment.fogColor.Hex(), clock->preset->FogColor.Evaluate(start / 24).Hex());
     EXPECT_THAT(Tracks(), ElementsAre(Lt(4)));
-    RunSeconds(17.5);
+    RunSeconds(30);
     EXPECT_NEAR(clock->timeOfDay, start + 1, 0.01f);
+}
+
+TEST_F(SkyTest, AClockLeftAtItsOwnDayLengthTakesSevenMinutesForADay) {
+    const auto& bare = *Spawn("components: {TimeManager: {}}").GetComponent<TimeManager>();
+    RunFrames();
+    const float start = bare.timeOfDay;
+    RunSeconds(17.5);
+    EXPECT_NEAR(bare.timeOfDay, start + 1, 0.01f);
 }
 
 TEST_F(SkyTest, TheHudShowsHalfHoursAndDayOrNight) {
@@ -80,7 +88,7 @@ TEST_F(SkyTest, OnlyMidnightChangesTheTune) {
     BGMHelper::Play(FactorySFX::bgms()[5]);
     SetHour(23.99f);
     EXPECT_THAT(Tracks(), ElementsAre(5));
-    RunSeconds(0.5);
+    RunSeconds(clock->dayDuration / 24 / 50);  // Past midnight.
     EXPECT_THAT(Tracks(), ElementsAre(Lt(4)));
 }
 

@@ -134,6 +134,8 @@ Prop StiltHut(std::string name, Colour walls) {
     }
     hut.standIn = Block({4.3f, 4.5f, 4.3f}, {0, -1.4f, 0}, walls).Add(Lathe({{3.8f, 3.1f}, {0, 6.6f}}, 5, kStraw));
     hut.solids = {SolidBlock({7, 0.3f, 7}, {0, -0.3f, 0}), SolidBlock({2 * kHalf, 5.5f, 2 * kHalf})};
+    // Down its stilts, so that no boat slips under the floor.
+    hut.fenders = {SolidBlock({7, 7, 7}, {0, -7, 0})};
     return hut;
 }
 
@@ -203,7 +205,7 @@ Mesh LighthouseLamp() {
 }
 
 Prop Walkway(std::string name, float length, float width, float rise, float depth) {
-    constexpr float kPlank = 0.62f, kBay = 5.5f, kThickness = 0.3f;
+    constexpr float kPlank = 0.62f, kBay = 5.5f, kThickness = 0.3f, kPileRadius = 0.22f;
     const float half = width / 2;
     Random random(static_cast<std::uint32_t>(length * 10));
     Prop walkway{
@@ -219,13 +221,15 @@ Prop Walkway(std::string name, float length, float width, float rise, float dept
     walkway.mesh.Material(kPlanks);
     const int bays = std::max(1L, std::lround(length / kBay));
     for (int bay = 1; bay <= bays; ++bay) {
-        const Mesh pile = Lathe({{0.22f, -depth}, {0.22f, 0.6f}, {0, 0.68f}}, 5, {kDarkWood, kSand});
+        const Mesh pile = Lathe({{kPileRadius, -depth}, {kPileRadius, 0.6f}, {0, 0.68f}}, 5, {kDarkWood, kSand});
         walkway.mesh.Add(Mesh(pile).Move({half, 0, length * bay / bays - 0.25f}).AddMirrorImage());
     }
     walkway.mesh.Warp([&](Vec3 point) { return point + kUp * (rise * point.z / length); });
-    walkway.solids = {{{0, (rise - kThickness) / 2, length / 2},
-                       {width, kThickness, std::hypot(length, rise)},
-                       -glm::degrees(std::atan2(rise, length))}};
+    const float slope = -glm::degrees(std::atan2(rise, length));
+    walkway.solids = {{{0, (rise - kThickness) / 2, length / 2}, {width, kThickness, std::hypot(length, rise)}, slope}};
+    // From the deck down to the foot of the piles, and out to their outer faces, so that a boat rests against them.
+    walkway.fenders = {
+        {{0, (rise - depth) / 2, length / 2}, {width + 2 * kPileRadius, depth, std::hypot(length, rise)}, slope}};
     return walkway;
 }
 

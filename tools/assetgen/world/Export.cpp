@@ -24,6 +24,12 @@ std::string Pose(Vec3 position, float yaw) {
     return fmt::format("position: {}, rotation: [0, {:.1f}, 0]", Yaml(position), yaw);
 }
 
+// A box of a prop's template.
+std::string Collider(std::string_view object, const Solid& solid) {
+    return fmt::format("  - {{{}, position: {}, rotation: {}, components: {{BoxCollider: {{size: {}}}}}}}\n", object,
+                       Yaml(solid.centre), Yaml({solid.pitch, 0, 0}), Yaml(solid.size));
+}
+
 std::string Instance(const Placement& placement) {
     return fmt::format("{{template: templates/world/props/{}.yaml, {}, scale: {:.2f}}}", placement.prop.name,
                        Pose(placement.position, placement.yaw), placement.scale);
@@ -155,13 +161,10 @@ std::string MarkersYaml(const Island& island) {
 void ExportProp(const Prop& prop, const std::filesystem::path& output) {
     const std::string model = fmt::format("models/world/props/{}.glb", prop.name);
     WriteGlb(Model("Model", prop.mesh), output / model);
-    std::string yaml =
-        fmt::format("name: {}\ntemplate: {}\n{}", prop.name, model, prop.solids.empty() ? "" : "children:\n");
-    for (const Solid& solid : prop.solids) {
-        yaml +=
-            fmt::format("  - {{name: Solid, position: {}, rotation: {}, components: {{BoxCollider: {{size: {}}}}}}}\n",
-                        Yaml(solid.centre), Yaml({solid.pitch, 0, 0}), Yaml(solid.size));
-    }
+    const bool hasColliders = !prop.solids.empty() || !prop.fenders.empty();
+    std::string yaml = fmt::format("name: {}\ntemplate: {}\n{}", prop.name, model, hasColliders ? "children:\n" : "");
+    for (const Solid& solid : prop.solids) yaml += Collider("name: Solid", solid);
+    for (const Solid& fender : prop.fenders) yaml += Collider("name: Fender, layer: Fender", fender);
     WriteYaml(yaml, output / fmt::format("templates/world/props/{}.yaml", prop.name));
 }
 

@@ -265,7 +265,8 @@ void MarkCoralKey(Island& island) {
     island.Mark("Arrival", {-58, 0}, 90);
     island.Mark("Square", {9, 0}, -90);
     island.Mark("Islander", {3, 6}, -120);
-    island.Mark("Rival", {-64, -39.5f}, 120);
+    // She faces the sea, where she fishes.
+    island.Mark("Rival", {-64, -39.5f}, -80);
     island.Mark("BattleSpot", {-65.5f, -43}, -90);
     island.Mark("SharkLookout", {-60.5f, 2.5f}, -70);
     island.MarkAtSea("SharkLeapStart", {-84, -4});

@@ -35,6 +35,9 @@ struct Prop {
     Mesh mesh;
     Mesh standIn;  // A few triangles that take its place from afar; most props have none.
     std::vector<Solid> solids;
+    // What stops a boat but nobody else: the room beneath a deck that stands over the water, where a hull that reaches
+    // above the deck's underside would otherwise slip in and stick.
+    std::vector<Solid> fenders;
     float radius = 1;     // The ground that it keeps to itself.
     bool floats = false;  // Its origin is on the waterline.
 };

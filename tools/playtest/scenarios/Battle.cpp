@@ -84,7 +84,7 @@ private:
     void LoseOnPoints() {
         Start();
         _pilot.Look(-80, 8);
-        const auto& bobber = _referee.GetComponentInChildren<Game::AIFishingBattle>()->Bobber();
+        const auto& bobber = host::Scene::Find<Game::AIFishingBattle>()->Bobber();
         _game.WaitUntil("the rival to cast", [&] { return bobber.GetObject().IsActive() && bobber.canfishing; });
         _game.Wait(1);
         _game.Shot("rival-fishing");

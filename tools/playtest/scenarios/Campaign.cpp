@@ -292,6 +292,26 @@ private:
         _pilot.ReleaseStick();
     }
 
+    // The last steps up to someone, slowing down on the way in. What comes up meanwhile, a suitcase that the player
+    // walks into above all, is seen to first, as on a walk.
+    void StepUpTo(Vec3 target, float tolerance) {
+        constexpr float kBrakingDistance = 2;
+        constexpr float kLeastPush = 0.2f;
+        const auto steerThere = [&] {
+            if (IsInterrupted()) {
+                _pilot.ReleaseStick();
+                Unblock();
+            }
+            const Vec3 way = host::ProjectOnPlane(target - _pilot.Position(), host::kUp);
+            if (glm::length(way) <= tolerance) return true;
+            _pilot.Steer(host::Normalized(way) * std::max(glm::length(way) / kBrakingDistance, kLeastPush));
+            return false;
+        };
+        _game.WaitUntil(fmt::format("the player to step up to ({}, {})", target.x, target.z), steerThere, 30);
+        _pilot.ReleaseStick();
+        _game.RunFrame();
+    }
+
     static std::string Marker(std::string_view place) {
         const size_t slash = place.find('/');
         return fmt::format("/{}/Markers/{}", IslandOf(place),
@@ -313,7 +333,7 @@ private:
         constexpr float kTalkingDistance = 1.8f;
         WalkTowards(person);
         const Vec3 there = Pilot::PositionOf(Marker(person));
-        _pilot.GoTo(
+        StepUpTo(
             there + host::Normalized(host::ProjectOnPlane(_pilot.Position() - there, host::kUp)) * kTalkingDistance,
             0.3f);
         _talker.TakeUpOffer();
@@ -445,16 +465,27 @@ private:
         if (!button.empty()) host::Input::FingerDown(finger, Playtest::CenterOf(fmt::format("Controls/{}", button)));
     }
 
+    // Sails for the goal. A boat that has just been put on the water may lie anywhere round the jetty's end, so it
+    // heads out to the open water off that end first, as a helmsman leaves a jetty, rather than across it.
+    void SailTo(Vec3 goal, std::string_view aim) {
+        const auto [chain, step] = NextStep();
+        if (_pilot.GetPlayer().state != Game::Player::PlayerState::BoatDriving) {
+            const Vec3 offTheJetty = PutTheBoatOnTheWater();
+            Board();
+            _where = kOffTheBoat;
+            Steer(offTheJetty, "the open water", chain, step);
+        }
+        Steer(goal, aim, chain, step);
+        _game.Shot("sailing");
+        _game.Wait(1);
+    }
+
     // Steers for the goal as a helmsman does: turns until the bow points at it, with the throttle open while it
     // nearly does, until the boat is there or the step that sent it has moved on.
-    void SailTo(Vec3 goal, std::string_view aim) {
+    void Steer(Vec3 goal, std::string_view aim, const std::string& chain, const std::string& step) {
         constexpr int kThrottleFinger = 4;
         constexpr int kHelmFinger = 5;
         constexpr float kThere = 6;
-        const auto [chain, step] = NextStep();
-        PutTheBoatOnTheWater();
-        Board();
-        _where = kOffTheBoat;
         Vec3 last = Boat()->GetTransform().Position();
         double stuck = 0;
         double backing = 0;
@@ -495,8 +526,6 @@ private:
         _game.WaitUntil(fmt::format("the boat to reach {}", aim), steer, kLongestVoyage);
         Hold(kHelmFinger, "");
         Hold(kThrottleFinger, "");
-        _game.Shot("sailing");
-        _game.Wait(1);
     }
 
     // Its ticket opens Coral Key's gate, whose scene plays out before anything else.
@@ -526,18 +555,21 @@ private:
         WalkTowards(place);
     }
 
-    // From the end of the island's jetty, facing the open water, where nothing hems the boat in.
-    void PutTheBoatOnTheWater() {
-        // One that was left by a beach, or by the spawn, is called to the jetty's end instead, where nothing hems it
-        // in.
-        if (_pilot.GetPlayer().state == Game::Player::PlayerState::BoatDriving) return;
+    // From the end of the island's jetty, facing the open water, where nothing hems the boat in. Answers where that
+    // water is. One that was left by a beach, or by the spawn, is called to the jetty's end instead.
+    Vec3 PutTheBoatOnTheWater() {
+        constexpr float kOffshore = 20;
         const std::string_view island = IslandOf(_where);
         const bool isHome = island == "GullHarbour";
-        WalkTowards(isHome ? "PierEnd" : RouteTo(fmt::format("{}/Arrival", island)).place);
-        Face(isHome ? 0 : island == "CoralKey" ? -90 : 180);
+        const std::string_view end = isHome ? "PierEnd" : RouteTo(fmt::format("{}/Arrival", island)).place;
+        const float seaward = isHome ? 0 : island == "CoralKey" ? -90 : 180;
+        WalkTowards(end);
+        Walk(Pilot::PositionOf(Marker(end)));
+        Face(seaward);
         _game.TapWhenReady("Slots/Boat");
         _game.Wait(1.5);
         Playtest::Expect(bool(Boat()), "the boat to go on the water");
+        return Pilot::PositionOf(Marker(end)) + host::Euler(0, seaward, 0) * host::kForward * kOffshore;
     }
 
     // The rival's dare first, then the mark on her jetty, and five fish before hers.

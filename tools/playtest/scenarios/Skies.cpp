@@ -63,7 +63,7 @@ private:
     // The weather's slowest blend takes 4.5 seconds.
     static constexpr double kSettlingSeconds = 4.6;
     // Twenty of the game's days.
-    static constexpr double kPatience = 20 * 420;
+    static constexpr int kPatienceInDays = 20;
 
     // Takes the pictures in whichever order their moments come.
     void WatchFromThePier() {
@@ -74,7 +74,7 @@ private:
                 due = std::ranges::find_if(wanted, [&](const View& view) { return IsDue(view); });
                 return due != wanted.end();
             };
-            _game.WaitUntil(fmt::format("the moment for {}", wanted.front().name), isAnyDue, kPatience);
+            _game.WaitUntil(fmt::format("the moment for {}", wanted.front().name), isAnyDue, Patience());
             TakeUp(*due);
             if (!IsDue(*due)) continue;
             Shoot(due->name);
@@ -106,8 +106,10 @@ private:
     void Await(const View& view) {
         TakeUp(view);
         _game.WaitUntil(
-            fmt::format("the moment for {}", view.name), [&] { return IsDue(view); }, kPatience);
+            fmt::format("the moment for {}", view.name), [&] { return IsDue(view); }, Patience());
     }
+
+    double Patience() const { return kPatienceInDays * _master.timeManager()->dayDuration; }
 
     void TakeUp(const View& view) {
         // A swimmer goes where the camera looks, so looking up a little keeps the head out of the water.
