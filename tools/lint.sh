@@ -3,8 +3,8 @@
 #   tools/lint.sh                 every C++ file the repository tracks
 #   tools/lint.sh src/host tools  only the files below those folders
 # Set LINT_JOBS to change how many files clang-tidy reads at once (3 by default). clang-tidy reads the compile
-# database of the release build, which this configures when it is missing. Over the whole tree it takes about half an
-# hour of processor time; -j3 finishes in ten or so minutes.
+# database of the release build, which this configures when it is missing. It takes some twenty seconds of processor
+# time a source file: src alone took 52 minutes at three at once, and the whole tree takes over an hour.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
