@@ -53,7 +53,7 @@ namespace detail {
 std::vector<float> ReadAscendingKeys(const Value& map);
 int ReadEnum(const Value& value, std::span<const std::string_view> names);
 // Binds one `{target, call, with}` entry of a wired event. With a `with`, the action ignores the event's argument.
-BoundAction ReadWire(const Value& wire, const ReadContext& context);
+BoundAction ReadWire(const Value& value, const ReadContext& context);
 const LinkResolver& LinksFor(const Value& value, const ReadContext& context);
 
 }  // namespace detail
@@ -71,7 +71,8 @@ struct Codec<T> {
     }
     static Value Write(const T& record) {
         Fields fields;
-        const_cast<T&>(record).Describe(fields);  // Writing changes nothing.
+        // One Describe serves reading and writing, so it cannot be const; writing changes nothing.
+        const_cast<T&>(record).Describe(fields);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
         return fields.TakeOutput();
     }
 };

@@ -87,7 +87,7 @@ Quat Euler(Vec3 angles) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 basis = glm::mat3_cast(rotation);
-    const Vec3 forward = basis[2];
+    const Vec3& forward = basis[2];
     const float level = std::hypot(forward.x, forward.z);
     Vec3 angles{std::atan2(-forward.y, level), 0, 0};
     if (level > 1e-4f) {

@@ -56,7 +56,9 @@ size_t Routines::Count() {
 void Routines::Resume(RoutinePhase phase) {
     // By index, because routines start others; those wait for the next time round.
     auto& runs = Runs();
-    for (size_t i = 0, count = runs.size(); i < count; ++i) runs[i]->ResumeIfDue(phase);
+    for (size_t i = 0, count = runs.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
+        runs[i]->ResumeIfDue(phase);
+    }
 }
 
 void Routines::Sweep() {
@@ -64,7 +66,8 @@ void Routines::Sweep() {
     auto& runs = Runs();
     for (bool again = true; again;) {
         again = false;
-        for (size_t i = 0; i < runs.size(); ++i) {
+        // By index too: the list grows while it is walked.
+        for (size_t i = 0; i < runs.size(); ++i) {  // NOLINT(modernize-loop-convert)
             if (runs[i]->IsRunning()) continue;
             std::exchange(runs[i], nullptr)->Stop();
             again = true;

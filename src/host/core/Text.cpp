@@ -11,7 +11,7 @@ std::string_view Trim(std::string_view text, std::string_view characters) {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
         parts.push_back(text.substr(0, end));
     }
     parts.push_back(text);

@@ -59,7 +59,8 @@ float DistanceToGo(const dtCrowdAgent& state) {
         distance += std::hypot(to[0] - from[0], to[2] - from[2]);
         from = to;
     };
-    for (int corner = 0; corner < state.ncorners; ++corner) goTo(&state.cornerVerts[corner * 3]);
+    for (int corner = 0; corner < state.ncorners; ++corner)
+        goTo(&state.cornerVerts[static_cast<ptrdiff_t>(corner) * 3]);
     goTo(state.corridor.getTarget());
     return distance;
 }
@@ -123,8 +124,11 @@ void Crowd::Update() {
     });
     if (!isAnyoneMoving) return;
 
-    for (_unsteppedSeconds += Time::Delta(); _unsteppedSeconds >= kStepSeconds; _unsteppedSeconds -= kStepSeconds)
+    _unsteppedSeconds += Time::Delta();
+    while (_unsteppedSeconds >= kStepSeconds) {
         Step();
+        _unsteppedSeconds -= kStepSeconds;
+    }
     Agents().ForEach([this](PathAgent& agent) {
         if (agent._slot != PathAgent::kNoSlot) agent.Show(_unsteppedSeconds / kStepSeconds);
     });

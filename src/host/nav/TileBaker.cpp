@@ -87,7 +87,7 @@ void TileBaker::DrawScenery(rcHeightfield& field) {
 
 // Keeps walkers off the sea floor, and boats from under islands and piers.
 void TileBaker::ConfineNamedAreas(rcHeightfield& field) {
-    for (rcSpan* lowest : std::span(field.spans, field.width * field.height)) {
+    for (rcSpan* lowest : std::span(field.spans, static_cast<size_t>(field.width) * field.height)) {
         for (rcSpan* span = lowest; span; span = span->next) {
             if (span->area <= kWalkableId) continue;
             for (; lowest != span; lowest = lowest->next) lowest->area = RC_NULL_AREA;

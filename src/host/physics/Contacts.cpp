@@ -1,5 +1,7 @@
 #include "host/physics/Contacts.h"
 
+#include <algorithm>
+
 #include "host/core/Immortal.h"
 #include "host/physics/CharacterMotor.h"
 #include "host/physics/ColliderIndex.h"
@@ -79,7 +81,8 @@ void Contacts::FindPairs() {
         });
     }
     std::ranges::sort(_found, {}, &Pair::key);
-    _found.erase(std::ranges::unique(_found, {}, &Pair::key).begin(), _found.end());
+    const auto isSamePair = [](const Pair& one, const Pair& other) { return one.key == other.key; };
+    _found.erase(std::unique(_found.begin(), _found.end(), isSamePair), _found.end());
 }
 
 void Contacts::Announce(const std::vector<Pair>& pairs, const std::vector<Pair>& except, bool begins) {

@@ -1,5 +1,6 @@
 #include "host/physics/Convex.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace host {
@@ -68,10 +69,12 @@ bool LiesOver(Point point, const Triangle& triangle, Point normal) {
 }
 
 PointPair NearestToOutline(const Capsule& probe, const Triangle& triangle) {
-    return std::ranges::min(
-        {NearestToSegment(probe, triangle.a, triangle.b), NearestToSegment(probe, triangle.b, triangle.c),
-         NearestToSegment(probe, triangle.c, triangle.a)},
-        {}, &PointPair::DistanceSquared);
+    const auto isNearer = [](const PointPair& one, const PointPair& other) {
+        return one.DistanceSquared() < other.DistanceSquared();
+    };
+    return std::min({NearestToSegment(probe, triangle.a, triangle.b), NearestToSegment(probe, triangle.b, triangle.c),
+                     NearestToSegment(probe, triangle.c, triangle.a)},
+                    isNearer);
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ void Mesh::Draw(int submesh, int instances) const {
     const Submesh range = GetSubmesh(submesh);
     const size_t offset = range.first * (HasWideIndices() ? sizeof(uint32_t) : sizeof(uint16_t));
     glDrawElementsInstanced(GL_TRIANGLES, range.count, HasWideIndices() ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                            reinterpret_cast<const void*>(offset), instances);
+                            // GL takes the offset into the bound index buffer as a pointer.
+                            reinterpret_cast<const void*>(offset), instances);  // NOLINT(performance-no-int-to-ptr)
     DrawStats::Running().AddCall(range.count / 3 * instances);
 }
 

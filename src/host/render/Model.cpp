@@ -60,8 +60,8 @@ Value Model::DescribeRenderer(const ModelNode& node) const {
 
 std::string Model::LinkBetween(const ModelNode& from, const ModelNode& to) const {
     std::string link = to.name;
-    for (const ModelNode* step = ParentOf(to); step; step = ParentOf(*step)) link = step->name + "/" + link;
-    for (const ModelNode* step = &from; step; step = ParentOf(*step)) link = "../" + link;
+    for (const ModelNode* step = ParentOf(to); step; step = ParentOf(*step)) link.insert(0, "/").insert(0, step->name);
+    for (const ModelNode* step = &from; step; step = ParentOf(*step)) link.insert(0, "../");
     return link;
 }
 

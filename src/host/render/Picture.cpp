@@ -12,6 +12,11 @@ namespace {
 constexpr int kColorChannels = 3;
 constexpr int kAlpha = 3;
 
+// Where a pixel's bytes start, counting pixels row by row from the bottom left.
+size_t ByteOf(int pixel) {
+    return static_cast<size_t>(pixel) * Picture::kChannels;
+}
+
 std::string FileOf(const std::string& path) {
     const auto file = Assets::Locate(path);
     if (!file) throw Error("there is no asset '{}'", path);
@@ -31,7 +36,7 @@ Picture Picture::Load(const std::string& path) {
         stbi_load(FileOf(path).c_str(), &size.x, &size.y, nullptr, kChannels), stbi_image_free);
     if (!topFirst) FailToDecode(path);
 
-    const size_t rowBytes = size.x * kChannels;
+    const size_t rowBytes = ByteOf(size.x);
     picture.bytes.resize(rowBytes * size.y);
     for (int y = 0; y < size.y; ++y) {
         std::copy_n(topFirst.get() + (size.y - 1 - y) * rowBytes, rowBytes, &picture.bytes[y * rowBytes]);
@@ -46,14 +51,14 @@ Vec2i Picture::SizeOf(const std::string& path) {
 }
 
 Picture Picture::OfFramebuffer(Vec2i size) {
-    Picture picture{size, std::vector<uint8_t>(size.x * size.y * kChannels)};
+    Picture picture{size, std::vector<uint8_t>(ByteOf(size.x * size.y))};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
     return picture;
 }
 
 Color Picture::At(Vec2i pixel) const {
     if (!Rect{{}, size}.Contains(pixel)) throw Error("({}, {}) is outside the picture", pixel.x, pixel.y);
-    const uint8_t* at = &bytes[(pixel.y * size.x + pixel.x) * kChannels];
+    const uint8_t* at = &bytes[ByteOf(pixel.y * size.x + pixel.x)];
     return {at[0] / 255.0f, at[1] / 255.0f, at[2] / 255.0f, at[kAlpha] / 255.0f};
 }
 
@@ -63,7 +68,7 @@ void Picture::BleedEdges() {
     std::vector<int> queue;
     queue.reserve(count);
     for (int pixel = 0; pixel < count; ++pixel) {
-        hasColor[pixel] = bytes[pixel * kChannels + kAlpha] > 0;
+        hasColor[pixel] = bytes[ByteOf(pixel) + kAlpha] > 0;
         if (hasColor[pixel]) queue.push_back(pixel);
     }
     for (size_t next = 0; next < queue.size() && std::ssize(queue) < count; ++next) {
@@ -71,7 +76,7 @@ void Picture::BleedEdges() {
         const int x = from % size.x;
         for (int to : {x > 0 ? from - 1 : from, x < size.x - 1 ? from + 1 : from, from - size.x, from + size.x}) {
             if (to < 0 || to >= count || hasColor[to]) continue;
-            std::copy_n(&bytes[from * kChannels], kColorChannels, &bytes[to * kChannels]);
+            std::copy_n(&bytes[ByteOf(from)], kColorChannels, &bytes[ByteOf(to)]);
             hasColor[to] = true;
             queue.push_back(to);
         }
@@ -83,7 +88,7 @@ void Picture::SavePng(const std::filesystem::path& file) const {
     topFirst.reserve(bytes.size());
     for (int y = size.y - 1; y >= 0; --y) {
         for (int x = 0; x < size.x; ++x) {
-            std::copy_n(&bytes[(y * size.x + x) * kChannels], kColorChannels, std::back_inserter(topFirst));
+            std::copy_n(&bytes[ByteOf(y * size.x + x)], kColorChannels, std::back_inserter(topFirst));
         }
     }
     std::error_code ignored;

@@ -14,7 +14,7 @@ Bounds SpriteRenderer::GetBounds() const {
 }
 
 Bounds SpriteRenderer::CullingBounds() const {
-    const Bounds bounds = GetBounds();
+    Bounds bounds = GetBounds();
     if (!facesCamera) return bounds;
     const Vec3 pivot = GetTransform().Position();
     return {pivot, Vec3(glm::distance(pivot, bounds.center) + glm::length(bounds.extents))};

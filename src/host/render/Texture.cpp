@@ -24,7 +24,7 @@ Texture::Texture(Vec2i size, TextureFormat format, Sampling sampling)
     : _size(size),
       _format(format),
       _sampling(sampling),
-      _pixels(size.x * size.y * (format == TextureFormat::Rgba ? Picture::kChannels : 1)) {}
+      _pixels(static_cast<size_t>(size.x) * size.y * (format == TextureFormat::Rgba ? Picture::kChannels : 1)) {}
 
 void Texture::Describe(Fields& field) {
     field.Required("image", _image);

@@ -20,7 +20,9 @@ inline constexpr GLuint kTint = 10;
 template <class Record>
 void Feed(GLuint location, int components, size_t offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, GL_FALSE, sizeof(Record), reinterpret_cast<const void*>(offset));
+    // GL takes the offset into the bound vertex buffer as a pointer.
+    glVertexAttribPointer(location, components, type, GL_FALSE, sizeof(Record),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace host::attribute

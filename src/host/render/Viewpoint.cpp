@@ -10,8 +10,9 @@ Viewpoint::Viewpoint(Vec3 eye, Quat turn, const Mat4& projection, Vec2i pixels)
       _pixelSize(2 / (projection[1][1] * static_cast<float>(pixels.y))) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-        _planes[2 * axis] = rows[3] + rows[axis];
-        _planes[2 * axis + 1] = rows[3] - rows[axis];
+        const size_t plane = 2 * static_cast<size_t>(axis);
+        _planes[plane] = rows[3] + rows[axis];
+        _planes[plane + 1] = rows[3] - rows[axis];
     }
 }
 

@@ -47,7 +47,7 @@ private:
     Object* Resolve(const Value& path, TypeTest test, const std::type_info& type) const override;
     BoundAction ResolveAction(const Value& path, const Value& name) const override;
     SceneObject* FindTarget(const Value& path) const;
-    Ref<Transform> Follow(const Value& path) const;
+    Ref<Transform> Follow(const Value& link) const;
 
     Purpose _purpose;
     Ref<SceneObject> _root;

@@ -135,6 +135,7 @@ private:
     template <class T>
     static std::vector<Ref<T>> RefsTo(const std::vector<Component*>& components) {
         std::vector<Ref<T>> refs;
+        refs.reserve(components.size());
         for (Component* component : components) refs.push_back(static_cast<T*>(component));
         return refs;
     }

@@ -58,10 +58,13 @@ SceneObject& World::Own(std::unique_ptr<SceneObject> object) {
 }
 
 void World::Schedule(Component& component) {
-    if (!component._hadFirstFrame) return _awaitingFirstFrame.push_back(component);
+    if (!component._hadFirstFrame) {
+        _awaitingFirstFrame.emplace_back(component);
+        return;
+    }
     for (int step = 0; step < Component::kCadenceCount; ++step) {
         if (component._skipsStep[step] || std::exchange(component._isListedFor[step], true)) continue;
-        _steps[step].joining.push_back(component);
+        _steps[step].joining.emplace_back(component);
     }
 }
 

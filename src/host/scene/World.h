@@ -31,8 +31,8 @@ public:
     // For objects and components.
     SceneObject& Own(std::unique_ptr<SceneObject> object);
     void Schedule(Component& component);
-    void Doom(SceneObject& object) { _doomedObjects.push_back(object); }
-    void Doom(Component& component) { _doomedComponents.push_back(component); }
+    void Doom(SceneObject& object) { _doomedObjects.emplace_back(object); }
+    void Doom(Component& component) { _doomedComponents.emplace_back(component); }
     // Keeps the memory of something destroyed until the frame ends, since its code may still be on the stack.
     void Bury(SceneObject& object);
     void Bury(std::unique_ptr<Object> remains) { _graveyard.push_back(std::move(remains)); }

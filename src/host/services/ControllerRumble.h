@@ -3,7 +3,7 @@
 #include <memory>
 #include "host/services/RumbleMotor.h"
 
-struct _SDL_Joystick;
+struct _SDL_Joystick;  // NOLINT(bugprone-reserved-identifier): SDL's own name.
 
 namespace host {
 

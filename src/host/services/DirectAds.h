@@ -8,29 +8,9 @@
 #include "host/core/Math.h"
 #include "host/core/Task.h"
 #include "host/services/AdPosition.h"
+#include "host/services/NativeAd.h"
 
 namespace host {
-
-struct NativeAdOptions {
-    enum class MediaAspect { Any, Landscape, Portrait, Square };
-
-    MediaAspect mediaAspect = MediaAspect::Any;
-    // The corner of the mark that says that this is an ad.
-    AdPosition adChoices = AdPosition::TopRight;
-};
-
-// A loaded ad that lies over the game. Destroying it takes it off the screen.
-class NativeAd {
-public:
-    virtual ~NativeAd() = default;
-
-    // Lays it out, by one of the service's layouts and at a size in canvas units.
-    virtual void Render(std::string_view layout, Vec2 size, AdPosition position) = 0;
-    virtual void SetVisible(bool visible) = 0;
-
-    // The amount in millionths, and its currency.
-    Event<int64_t, const std::string&> paid;
-};
 
 // One ad network, used without mediation, and the player's consent to it. A task that fails raises an Error.
 class DirectAds {

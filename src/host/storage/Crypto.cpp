@@ -36,7 +36,7 @@ std::optional<std::string> RunTripleDes(std::string_view key, std::string_view i
         EVP_CipherFinal_ex(context.get(), BytesOf(output) + written, &last) != 1) {
         return std::nullopt;
     }
-    output.resize(static_cast<size_t>(written + last));
+    output.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return output;
 }
 

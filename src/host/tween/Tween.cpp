@@ -23,7 +23,7 @@ bool PlaysByItself(const std::shared_ptr<Timeline>& timeline) {
 template <class Change>
 Tween Tween::Edit(Change change) const {
     // A copy, because a callback may overwrite or destroy this very handle.
-    const Tween self = *this;
+    Tween self = *this;
     if (self.IsAlive()) change(*self._timeline);
     return self;
 }
@@ -141,7 +141,7 @@ size_t Tweens::Count() {
 void Tweens::Advance(UpdateType type, float gameSeconds, float realSeconds) {
     // By index, because callbacks make new tweens; those wait for the next time round.
     auto& timelines = Timelines();
-    for (size_t i = 0, count = timelines.size(); i < count; ++i) {
+    for (size_t i = 0, count = timelines.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (!PlaysByItself(timelines[i]) || timelines[i]->updateType != type) continue;
         Timeline& timeline = *timelines[i];
         try {

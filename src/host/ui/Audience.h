@@ -28,7 +28,7 @@ public:
     explicit Audience(Ref<Transform> start) : _object(Find(start)) {
         if (!_object) return;
         for (const auto& component : _object->Components()) {
-            if (Listens(component)) _members.push_back(*component);
+            if (Listens(component)) _members.emplace_back(*component);
         }
     }
 

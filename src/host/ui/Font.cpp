@@ -60,7 +60,7 @@ Font::Face::Glyph& Font::Face::Find(char32_t character) {
 Font::Picture Font::Face::Draw(int index) {
     // By way of a bitmap, since a field made from the outline goes wrong where contours overlap.
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
-    const FT_GlyphSlot slot = face->glyph;
+    FT_GlyphSlotRec* const slot = face->glyph;
     if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
 
     const Vec2i size(slot->bitmap.width, slot->bitmap.rows);
@@ -70,8 +70,8 @@ Font::Picture Font::Face::Draw(int index) {
         return {};
     }
     for (int row = 0; row < size.y; ++row) {
-        std::copy_n(slot->bitmap.buffer + (size.y - 1 - row) * slot->bitmap.pitch, size.x,
-                    &atlas[(at->y + row) * kAtlasSize + at->x]);
+        const ptrdiff_t sourceRow = static_cast<ptrdiff_t>(size.y - 1 - row) * slot->bitmap.pitch;
+        std::copy_n(slot->bitmap.buffer + sourceRow, size.x, &atlas[(at->y + row) * kAtlasSize + at->x]);
     }
     ++version;
 

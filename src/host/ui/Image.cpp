@@ -159,7 +159,8 @@ void Image::AddSector(UiMesh& mesh, const Rect& area, const Rect& uv, UiVertex m
 
     // No eighth of a turn goes round a corner of the quad.
     constexpr float kEighth = 0.125f;
-    for (float turns = 0; turns < _fillAmount; turns += kEighth) {
+    for (int eighth = 0; static_cast<float>(eighth) * kEighth < _fillAmount; ++eighth) {
+        const float turns = static_cast<float>(eighth) * kEighth;
         addCorner(Vec2(0.5f));
         addCorner(onRim(turns));
         addCorner(onRim(std::min(turns + kEighth, _fillAmount)));

@@ -109,13 +109,6 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     SetAnchoredPosition(min + _sizeDelta * _pivot);
 }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const Vec2 min = _rect.min;
-    const Vec2 max = _rect.Max();
-    return {TransformPoint({min, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max, 0}),
-            TransformPoint({max.x, min.y, 0})};
-}
-
 Rect RectTransform::ScreenRect() const {
     const Bounds box = Bounds{{_rect.Center(), 0}, {glm::abs(_rect.size) * 0.5f, 0}}.Transformed(LocalToWorld());
     return {box.Min(), box.Size()};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "host/core/Geometry.h"
@@ -79,8 +78,6 @@ public:
 
     // In local space, whose origin is the pivot.
     const Rect& GetRect() const { return _rect; }
-    // Bottom left, top left, top right, bottom right. On a canvas, world space is screen pixels.
-    std::array<Vec3, 4> WorldCorners() const;
     // The upright rectangle around the corners.
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 point) const { return InverseTransformPoint({point, Position().z}); }

@@ -8,22 +8,9 @@
 #include "host/core/Enum.h"
 #include "host/core/Error.h"
 #include "host/core/Event.h"
+#include "kivro/core/IStateMachine.h"
 
 namespace Kivro {
-
-// A state written as a class.
-class IStateMachine {
-public:
-    virtual ~IStateMachine() = default;
-
-    // When it is added to a machine.
-    virtual void Init() {}
-    virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    // The machine never calls this; an owner that needs it does.
-    virtual void OnFixUpdate() {}
-    virtual void OnStop() {}
-};
 
 // States keyed by the values of an enumeration. Its owner calls Update.
 template <class TLabel>

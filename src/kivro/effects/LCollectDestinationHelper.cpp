@@ -1,6 +1,6 @@
 #include "kivro/effects/LCollectDestinationHelper.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "host/core/Immortal.h"
 
@@ -17,7 +17,7 @@ std::vector<host::Ref<LCollectDestination>>& Destinations() {
 }  // namespace
 
 void LCollectDestinationHelper::Push(LCollectDestination& destination) {
-    Destinations().push_back(destination);
+    Destinations().emplace_back(destination);
 }
 
 void LCollectDestinationHelper::Pop(LCollectDestination& destination) {
@@ -25,10 +25,14 @@ void LCollectDestinationHelper::Pop(LCollectDestination& destination) {
 }
 
 host::Ref<LCollectDestination> LCollectDestinationHelper::Get(const LCollectConfig& config) {
-    for (const auto& destination : Destinations() | std::views::reverse) {
-        if (destination->config().get() == &config) return destination;
-    }
-    return nullptr;
+    // The latest one pushed answers first.
+    const auto& destinations = Destinations();
+    const auto isFor = [&config](const host::Ref<LCollectDestination>& destination) {
+        return destination->config().get() == &config;
+    };
+    const auto found = std::find_if(destinations.rbegin(), destinations.rend(), isFor);
+    if (found == destinations.rend()) return nullptr;
+    return *found;
 }
 
 }  // namespace Kivro

@@ -1,15 +1,13 @@
 #include "kivro/extensions/ExtensionsTransform.h"
 
-#include <ranges>
-
 namespace Kivro::ExtensionsTransform {
 
 namespace {
 
 void EndChildren(host::Transform& transform, void (host::SceneObject::*end)()) {
     const auto children = GetChildren(transform);
-    for (const auto& child : children | std::views::reverse) {
-        if (child) (child->GetObject().*end)();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (*child) ((*child)->GetObject().*end)();
     }
 }
 

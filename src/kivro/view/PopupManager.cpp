@@ -60,7 +60,7 @@ host::Event<Popup&>& PopupManager::eventPopupClosed() {
 
 void PopupManager::PushToStack(Popup& popup) {
     EnableTop(false);
-    MainStack().push_back(popup);
+    MainStack().emplace_back(popup);
     eventPopupOpened().Raise(popup);
 }
 

@@ -59,7 +59,7 @@ host::Task<host::Ref<View>> ViewContainer::Push(host::AssetRef<host::Template> s
     });
     view.Open();
     // A screen may close itself as soon as it is created.
-    if (!view.IsClosed()) _views.push_back(view);
+    if (!view.IsClosed()) _views.emplace_back(view);
     view.onOpenStart().Add(*this, [this, &view] { Restack(view); });
     co_return view;
 }
@@ -84,7 +84,7 @@ void ViewContainer::CoverTopView() {
 void ViewContainer::Restack(View& view) {
     if (std::ranges::count(_views, host::Ref<View>(view)) > 0) return;
     CoverTopView();
-    _views.push_back(view);
+    _views.emplace_back(view);
     for (const auto& backdrop : GetComponentsInChildren<Backdrop>()) {
         if (backdrop->IsBehind(view)) backdrop->GetTransform().SetAsLastSibling();
     }
@@ -99,8 +99,8 @@ void ViewContainer::Discard(View& view) {
 
 void ViewContainer::CloseAll() {
     const std::vector<host::Ref<View>> views = std::exchange(_views, {});
-    for (const host::Ref<View>& view : views | std::views::reverse) {
-        if (view) view->Close();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (*view) (*view)->Close();
     }
 }
 

@@ -85,7 +85,7 @@ const PoolObject* PoolManager::Configured(int groupId, int id) const {
 
 void PoolManager::MoveTo(std::vector<host::Ref<host::SceneObject>>& list, host::SceneObject& ob) {
     if (std::ranges::none_of(list, [&](const host::Ref<host::SceneObject>& entry) { return entry.Get() == &ob; })) {
-        list.push_back(&ob);
+        list.emplace_back(&ob);
     }
 }
 

@@ -45,7 +45,7 @@ std::optional<int> AppUtils::ParseVersionCode(std::string_view version, int abTe
     const size_t point = version.find('.');
     int major = 0;
     int minor = 0;
-    if (point != version.npos && host::ParseNumber(version.substr(0, point), major) && major == 1 &&
+    if (point != std::string_view::npos && host::ParseNumber(version.substr(0, point), major) && major == 1 &&
         host::ParseNumber(version.substr(point + 1), minor)) {
         const int64_t code = abTestId < 0 ? minor : minor * kAbTestsPerVersion + abTestId;
         if (std::in_range<int>(code)) return static_cast<int>(code);

@@ -13,6 +13,7 @@ struct TextForm {
     template <class T>
     std::string operator()(const std::vector<T>& list) const {
         std::vector<std::string> items;
+        items.reserve(list.size());
         for (const T& item : list) items.push_back((*this)(item));
         return fmt::to_string(fmt::join(items, ";"));
     }

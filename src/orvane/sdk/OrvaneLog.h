@@ -83,7 +83,8 @@ private:
 
     template <class Reply>
     static host::Routine Deliver(std::string url, std::function<void(std::optional<Reply>)> done) {
-        std::optional<Reply> reply = co_await Request<Reply>(std::move(url));
+        // The check sees the awaited expression once for each step of the wait, and so a move in it as three.
+        std::optional<Reply> reply = co_await Request<Reply>(std::move(url));  // NOLINT(bugprone-use-after-move)
         if (done) done(std::move(reply));
     }
 

@@ -27,23 +27,6 @@ void Decode(const std::optional<std::string>& json, Record& record) {
 
 }  // namespace
 
-void AdsConfig::Describe(host::Fields& field) {
-    field("timeStartToShowBanner", timeStartToShowBanner);
-    field("timeStartToShowMREC", timeStartToShowMREC);
-    field("timeStartToShowAppOpen", timeStartToShowAppOpen);
-    field("showAppOpenFirst", showAppOpenFirst);
-    field("timeBetweenShowBannerCollapsible", timeBetweenShowBannerCollapsible);
-    field("listTimeBetweenShowInterstitial", listTimeBetweenShowInterstitial);
-    field("listTimeStartToShowInterstitial", listTimeStartToShowInterstitial);
-}
-
-void UserClassification::Describe(host::Fields& field) {
-    field("rewardCountChangeFlow", rewardCountChangeFlow);
-    field("timeCheckChangeFlow", timeCheckChangeFlow);
-    field("timeBetweenShowInterstitialFlowReward", timeBetweenShowInterstitialFlowReward);
-    field("timeBetweenShowInterstitialFlowInterstitial", timeBetweenShowInterstitialFlowInterstitial);
-}
-
 RemoteConfig& RemoteConfig::CONFIG() {
     static host::Immortal<RemoteConfig> config;
     return *config;

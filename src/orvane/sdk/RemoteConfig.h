@@ -6,35 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/sdk/AdsConfig.h"
+#include "orvane/sdk/UserClassification.h"
+
 namespace host {
 class Fields;
 }
 
 namespace Orvane {
-
-// The pacing of ads, in seconds. A start time counts from the game's first start.
-struct AdsConfig {
-    void Describe(host::Fields& field);
-
-    float timeStartToShowBanner = 0;
-    float timeStartToShowMREC = 0;
-    float timeStartToShowAppOpen = 0;
-    bool showAppOpenFirst = true;
-    float timeBetweenShowBannerCollapsible = 30;
-    // Each gap holds from the start time at its position on.
-    std::vector<float> listTimeBetweenShowInterstitial{30, 22};
-    std::vector<float> listTimeStartToShowInterstitial{60, 300};
-};
-
-// What tells players who watch rewarded ads from those who don't, and the pacing of each.
-struct UserClassification {
-    void Describe(host::Fields& field);
-
-    int rewardCountChangeFlow = 3;
-    float timeCheckChangeFlow = 600;
-    float timeBetweenShowInterstitialFlowReward = 300;
-    float timeBetweenShowInterstitialFlowInterstitial = 60;
-};
 
 // The ad policy, which is set remotely. Times are seconds, and all of them read 0 in test mode.
 class RemoteConfig {

@@ -73,19 +73,13 @@ void SCGameSession::Describe(host::Fields& field) {
     field("id", id);
 }
 
-void SCLeaderBoard::Describe(host::Fields& field) {
-    field("userInfos", userInfos);
-    field("leaderBoardId", leaderBoardId);
-}
-
-void SCMyRank::Describe(host::Fields& field) {
+void RankList::Describe(host::Fields& field) {
     field("userInfos", userInfos);
     field("leaderBoardId", leaderBoardId);
 }
 
 void SCRangeBoard::Describe(host::Fields& field) {
-    field("userInfos", userInfos);
-    field("leaderBoardId", leaderBoardId);
+    RankList::Describe(field);
     field("offset", offset);
     field("count", count);
 }

@@ -117,28 +117,26 @@ struct SCGameSession {
     std::string id;
 };
 
-struct SCLeaderBoard {
+// What every reply that lists players of a leader board holds.
+struct RankList {
+    void Describe(host::Fields& field);
+
+    std::vector<UserInfo> userInfos;
+    int leaderBoardId = 0;
+};
+
+struct SCLeaderBoard : RankList {
     static constexpr EventIO kEventIO{"leader_board"};
-    void Describe(host::Fields& field);
-
-    std::vector<UserInfo> userInfos;
-    int leaderBoardId = 0;
 };
 
-struct SCMyRank {
+struct SCMyRank : RankList {
     static constexpr EventIO kEventIO{"my_rank"};
-    void Describe(host::Fields& field);
-
-    std::vector<UserInfo> userInfos;
-    int leaderBoardId = 0;
 };
 
-struct SCRangeBoard {
+struct SCRangeBoard : RankList {
     static constexpr EventIO kEventIO{"range_board"};
     void Describe(host::Fields& field);
 
-    std::vector<UserInfo> userInfos;
-    int leaderBoardId = 0;
     int offset = 0;
     int count = 0;
 };

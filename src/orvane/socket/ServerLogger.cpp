@@ -185,34 +185,34 @@ void ServerLogger::GetUserInfo(std::string userId, std::vector<std::string> prop
     Send(CSUserInfo{std::move(userId), std::move(properties)});
 }
 
+template <class Reply>
+void ServerLogger::HandOn(host::Event<const Reply&>& event, std::string_view receiver, const Reply& reply) {
+    event.Raise(reply);
+    host::Log::Info("{}: {}", receiver, host::ToJson(reply));
+}
+
 void ServerLogger::ReceiveLeaderBoard(const SCLeaderBoard& reply) {
-    OnLeaderBoard.Raise(reply);
-    host::Log::Info("ReceiveLeaderBoard: {}", host::ToJson(reply));
+    HandOn(OnLeaderBoard, "ReceiveLeaderBoard", reply);
 }
 
 void ServerLogger::ReceiveMyRank(const SCMyRank& reply) {
-    OnMyRank.Raise(reply);
-    host::Log::Info("ReceiveMyRank: {}", host::ToJson(reply));
+    HandOn(OnMyRank, "ReceiveMyRank", reply);
 }
 
 void ServerLogger::ReceiveRankNotify(const SCRankNotify& reply) {
-    OnRankNotify.Raise(reply);
-    host::Log::Info("ReceiveRankNotify: {}", host::ToJson(reply));
+    HandOn(OnRankNotify, "ReceiveRankNotify", reply);
 }
 
 void ServerLogger::ReceiveUpdateRank(const SCUpdateRank& reply) {
-    OnUpdateRank.Raise(reply);
-    host::Log::Info("ReceiveUpdateRank: {}", host::ToJson(reply));
+    HandOn(OnUpdateRank, "ReceiveUpdateRank", reply);
 }
 
 void ServerLogger::ReceiveRangeBoard(const SCRangeBoard& reply) {
-    OnRangeBoard.Raise(reply);
-    host::Log::Info("ReceiveRangeBoard: {}", host::ToJson(reply));
+    HandOn(OnRangeBoard, "ReceiveRangeBoard", reply);
 }
 
 void ServerLogger::ReceiveUserInfo(const SCUserInfo& reply) {
-    OnUserInfo.Raise(reply);
-    host::Log::Info("ReceiveUserInfo: {}", host::ToJson(reply));
+    HandOn(OnUserInfo, "ReceiveUserInfo", reply);
 }
 
 }  // namespace Orvane

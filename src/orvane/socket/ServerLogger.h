@@ -101,6 +101,9 @@ protected:
 
 private:
     host::Routine SendWithAdvertId(CSInitSession record);
+    // Raises the reply's event, then logs the reply under the receiver's name.
+    template <class Reply>
+    static void HandOn(host::Event<const Reply&>& event, std::string_view receiver, const Reply& reply);
 
     static inline host::Ref<ServerLogger> s_instance;
 };

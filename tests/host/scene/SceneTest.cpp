@@ -56,8 +56,7 @@ protected:
     }
 
     void WriteScenes() {
-        WriteContent("project.yaml",
-                     "{layers: [Default], scenes: [one.yaml, two.yaml, bad.yaml]}");
+        WriteContent("project.yaml", "{layers: [Default], scenes: [one.yaml, two.yaml, bad.yaml]}");
         WriteContent("one.yaml", "children: [{name: Old, components: {Spy: }}, {name: Kept, components: {Spy: }}]");
         WriteContent("two.yaml",
                      "children: [{name: A, components: {Spy: {other: /B}}}, {name: B, components: {Spy: }}]");

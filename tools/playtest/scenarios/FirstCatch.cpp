@@ -101,9 +101,9 @@ private:
 };
 
 const Scenario kFirstCatch("first-catch", [](Playtest& game) { PierFishing(game).PlayFirstCatch(); },
-                          {.prepare = SetTheStoryAside});
+                           {.prepare = SetTheStoryAside});
 const Scenario kFirstEpic("first-epic", [](Playtest& game) { PierFishing(game).PlayFirstEpic(); },
-                         {.prepare = SetTheStoryAside});
+                          {.prepare = SetTheStoryAside});
 
 }  // namespace
 }  // namespace playtest
