@@ -72,6 +72,42 @@ void Pilot::GoTo(Vec3 target, float tolerance, double mostSeconds) {
     _game.RunFrame();
 }
 
+bool Pilot::WalkRound(Vec3 point, const std::function<void()>& whenStuck, double mostSeconds) {
+    constexpr float kCloseEnough = 1.5f;
+    constexpr double kPatience = 0.8;
+    constexpr double kSidestep = 0.6;
+    Vec3 last = Position();
+    double stuck = 0;
+    double sidestep = 0;
+    float side = 1;
+    for (double walked = 0; walked < mostSeconds; walked += Playtest::kFrameSeconds) {
+        const Vec3 way = Level(point - Position());
+        if (glm::length(way) <= kCloseEnough) {
+            ReleaseStick();
+            return true;
+        }
+        const Vec3 ahead = Normalized(way);
+        if (sidestep > 0) {
+            sidestep -= Playtest::kFrameSeconds;
+            Steer(Normalized(glm::cross(kUp, ahead) * side + ahead * 0.3f));
+        } else {
+            stuck = glm::distance(last, Position()) < 0.05f ? stuck + Playtest::kFrameSeconds : 0;
+            last = Position();
+            if (stuck > kPatience) {
+                ReleaseStick();
+                if (whenStuck) whenStuck();
+                stuck = 0;
+                sidestep = kSidestep;
+                side = -side;
+            }
+            Steer(ahead);
+        }
+        _game.RunFrame();
+    }
+    ReleaseStick();
+    return false;
+}
+
 void Pilot::WalkInto(std::string_view marker, double mostSeconds) {
     const Vec3 centre = PositionOf(marker);
     const std::string ring = fmt::format("{}/ReachZone", marker);

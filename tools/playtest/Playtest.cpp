@@ -20,7 +20,8 @@ bool Matches(const host::VisibleElement& element, std::string_view name) {
 
 }  // namespace
 
-Playtest::Playtest(const Options& options) : _app(options.engine, options.start), _shotsFolder(options.shotsFolder) {
+Playtest::Playtest(const Options& options)
+    : _app(options.engine, options.start), _seed(options.engine.seed), _shotsFolder(options.shotsFolder) {
     if (options.isRealTime) _pacer.emplace();
     RunFrame();
 }

@@ -52,6 +52,8 @@ public:
     // Pictures a key moment as "<number>-<name>.png".
     void Shot(std::string_view name);
     host::Engine& GetEngine() { return _app.GetEngine(); }
+    // Of the game's chance, as the command line gave it.
+    uint64_t Seed() const { return _seed; }
 
     // What a scenario has to add to the last line of output.
     host::Value report = host::Value::Map();
@@ -60,6 +62,7 @@ public:
 
 private:
     app::App _app;
+    uint64_t _seed;
     std::filesystem::path _shotsFolder;
     int _shotCount = 0;
     std::optional<host::FramePacer> _pacer;

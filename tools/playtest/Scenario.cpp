@@ -7,8 +7,8 @@
 
 namespace playtest {
 
-Scenario::Scenario(std::string name, void (*play)(Playtest&), Start start, bool isDrawn)
-    : play(play), start(std::move(start)), isDrawn(isDrawn) {
+Scenario::Scenario(std::string name, void (*play)(Playtest&), Start start, bool isDrawn, SavedGame savedGame)
+    : play(play), start(std::move(start)), isDrawn(isDrawn), savedGame(savedGame) {
     Registry()[std::move(name)] = this;
 }
 

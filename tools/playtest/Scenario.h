@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -15,14 +17,20 @@ public:
     // A scenario may begin in another scene, or write a prepared save first.
     using Start = app::App::Start;
 
+    // A folder of a player's saved game, for a seed, which is copied into the data folder before the game starts.
+    // Empty for none.
+    using SavedGame = std::filesystem::path (*)(uint64_t seed);
+
     // A drawn scenario has an offscreen display even without pictures.
-    Scenario(std::string name, void (*play)(Playtest&), Start start = {}, bool isDrawn = false);
+    Scenario(std::string name, void (*play)(Playtest&), Start start = {}, bool isDrawn = false,
+             SavedGame savedGame = nullptr);
 
     static const std::map<std::string, const Scenario*>& All() { return Registry(); }
 
     void (*const play)(Playtest&);
     const Start start;
     const bool isDrawn;
+    const SavedGame savedGame;
 
 private:
     static std::map<std::string, const Scenario*>& Registry();

@@ -21,6 +21,14 @@ fs::path MakeTemporaryFolder() {
     return pattern;
 }
 
+// Over whatever the data folder holds.
+void CopySavedGame(const fs::path& save, const fs::path& dataFolder) {
+    if (save.empty()) return;
+    if (!fs::is_directory(save)) throw host::Error("there is no saved game in {}", save.string());
+    fs::create_directories(dataFolder);
+    fs::copy(save, dataFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 int PlayConsole(Playtest::Options options) {
     options.engine.display = host::Display::Offscreen;
     {
@@ -37,6 +45,7 @@ int PlayScenario(const std::string& name, Playtest::Options options) {
     options.start.prepare = scenario.start.prepare;
     if (options.start.scene.empty()) options.start.scene = scenario.start.scene;
     if (!options.shotsFolder.empty() || scenario.isDrawn) options.engine.display = host::Display::Offscreen;
+    if (scenario.savedGame) CopySavedGame(scenario.savedGame(options.engine.seed), options.engine.dataFolder);
 
     Value result = Value::Map({{"scenario", name}, {"ok", false}});
     try {

@@ -14,11 +14,18 @@ Fish& Fish::Create(std::shared_ptr<FishData> species, Vec3 position, Quat rotati
     SceneObject& object = species->model ? species->model->Instantiate() : SceneObject::Create(species->fishName);
     object.GetTransform().SetPose(position, rotation);
     if (const auto body = object.GetComponent<RigidBody>()) body->SetKinematic(true);
+    KeepOffTheLens(object);
 
     Fish& fish = object.AddComponent<Fish>();
     fish.StartAnimation();
     fish.InitFishData(std::move(species));
     return fish;
+}
+
+void Fish::KeepOffTheLens(SceneObject& model) {
+    constexpr float kClosestToCamera = 1.5f;
+    for (const Ref<Renderer>& renderer : model.GetComponentsInChildren<Renderer>())
+        renderer->hideWithin = kClosestToCamera;
 }
 
 CaughtFish Fish::Weigh(const FishData& species) {

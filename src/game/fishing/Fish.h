@@ -11,6 +11,9 @@ class Fish : public host::Component {
 public:
     // Creates the species' model, held still, and weighs it.
     static Fish& Create(std::shared_ptr<FishData> species, host::Vec3 position, host::Quat rotation = {});
+    // A fish model is not drawn while the camera is inside or right beside it: a landed fish flies a high arc to the
+    // hands, and an angler who shows off a big catch may stand at the camera, where either would fill the view.
+    static void KeepOffTheLens(host::SceneObject& model);
     // Rolls a weight from the species' least to twice that, and prices it.
     static CaughtFish Weigh(const FishData& species);
 

@@ -3,6 +3,7 @@
 #include "host/render/Camera.h"
 #include "host/render/Sprite.h"
 #include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
 
 namespace Game {
@@ -56,10 +57,16 @@ void IconArrowGUI::Follow(const host::Camera& camera, const Zone& zone) {
     _pointIcon->SetActive(isOnZone);
     _distanceText->GetObject().SetActive(isOnZone);
     _arrowIcon->SetActive(!isOnZone);
-    if (isOnZone) return _arrowDirect->SetPosition(camera.WorldToScreen(target + _offsetTargetVector));
+    if (isOnZone) return _arrowDirect->SetPosition(camera.WorldToScreen(target + _offsetTargetVector) + TipLift());
 
     _arrowDirect->SetPosition({zone.center + offset / reach, 0});
     _arrowIcon->GetTransform().SetEulerAngles({0, 0, glm::degrees(std::atan2(-offset.y, -offset.x)) - 90});
+}
+
+// The tip's point, not the badge's middle, rests over the target, so the badge never hides a name under it.
+Vec3 IconArrowGUI::TipLift() const {
+    const host::Rect tip = host::RectTransform::Of(*_pointIcon->GetComponent<host::Image>()).ScreenRect();
+    return {0, std::max(_arrowDirect->Position().y - tip.min.y, 0.0f), 0};
 }
 
 void IconArrowGUI::ShowDistanceFrom(Vec3 player, float minDistance) {

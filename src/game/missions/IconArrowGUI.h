@@ -35,13 +35,15 @@ public:
     void ShowDistanceFrom(host::Vec3 player, float minDistance);
 
 private:
+    host::Vec3 TipLift() const;
+
     host::Ref<host::Transform> _arrowDirect;
     host::Ref<host::SceneObject> _arrowIcon;
     host::Ref<host::SceneObject> _pointIcon;
     host::Ref<host::Text> _distanceText;
     host::Ref<host::Image> _imageIconTarget;
     std::shared_ptr<host::Sprite> _iconBoat;
-    // How far above the target the marker stands, and the point that must be in the zone.
+    // How far above the target the marker's tip points, and the point that must be in the zone.
     float _offsetTarget = 4.7f;
     float _offsetTargetMain = 1.5f;
 

@@ -2,6 +2,7 @@
 
 #include "game/data/DataPlayer.h"
 #include "game/data/FishData.h"
+#include "game/fishing/Fish.h"
 #include "game/player/CharacterAnimator.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/Player.h"
@@ -25,6 +26,7 @@ void Character::HoldingFish(const FishData& data) {
     if (!data.model) return;
 
     _fish = data.model->Instantiate(GetTransform());
+    Fish::KeepOffTheLens(*_fish);
     host::Transform& fish = _fish->GetTransform();
     if (fish.ChildCount() > 0) fish.Child(0).SetLocalPosition({});
     if (const auto body = _fish->GetComponent<host::RigidBody>()) {

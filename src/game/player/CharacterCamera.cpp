@@ -124,6 +124,10 @@ void CharacterCamera::FocusOnTarget(Transform& target, float focusDuration, floa
 
 void CharacterCamera::ResetCameraFocus(Transform& player, float transitionTime) {
     if (!_isFocusing) return;
+    // A focus that is still under way would otherwise end by following its target, which may be a fish on its way to
+    // the hands, through the camera.
+    _focusTween.Kill();
+    _resetTween.Kill();
     _resetTween = FlyTo(_initialPosition, _initialRotation, _initialDistance, transitionTime, Ease::OutSine)
                       .OnStart(player, [this, &player] { SetFollowTransform(player); })
                       .OnComplete(*this, [this] { _isFocusing = false; });

@@ -40,7 +40,10 @@ void ScrollSnap::OnScrolled() {
 
 void ScrollSnap::SnapToClosestPosition() {
     const int steps = host::RoundToInt((_content->AnchoredPosition().x - _startPosX) / _snapStep);
-    const float target = std::clamp(_startPosX + static_cast<float>(steps) * _snapStep, _minX, _maxX);
+    // Nor beyond the end of what the view can scroll, which a window's size may bring nearer than the last step: a
+    // snap past it would pull against the view for ever, and drag the content off the end later.
+    const float end = std::min(_maxX, std::max(_minX, _scrollRect->Range().min.x));
+    const float target = std::clamp(_startPosX + static_cast<float>(steps) * _snapStep, end, _maxX);
     if (target == _content->AnchoredPosition().x) {
         _scrollRect->inertia = true;
         return;

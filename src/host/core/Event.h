@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -14,6 +15,20 @@ namespace host {
 
 // Names one addition of a listener to one event.
 enum class ListenerId : uint32_t { None };
+
+// Counts the listeners that every event holds, living or not yet swept away, so that a leak of them shows.
+class ListenerTally {
+public:
+    ListenerTally() { s_count.fetch_add(1, std::memory_order_relaxed); }
+    ListenerTally(const ListenerTally&) : ListenerTally() {}
+    ListenerTally& operator=(const ListenerTally&) = default;
+    ~ListenerTally() { s_count.fetch_sub(1, std::memory_order_relaxed); }
+
+    static size_t Count() { return s_count.load(std::memory_order_relaxed); }
+
+private:
+    static inline std::atomic<size_t> s_count = 0;
+};
 
 // A list of callbacks, each of which belongs to an owner and ends with it.
 //
@@ -69,6 +84,7 @@ private:
         ListenerId id;
         MethodKey method;
         std::shared_ptr<Call> call;  // Shared, so a callback keeps its state when the list is copied.
+        ListenerTally tally;
     };
 
     template <class Method>

@@ -40,6 +40,7 @@ void ParticleSettings::Describe(Fields& field) {
     field("colorOverLife", colorOverLife);
     field("facing", facing);
     field("stretch", stretch);
+    field("nearFade", nearFade);
 }
 
 }  // namespace host

@@ -60,6 +60,8 @@ struct ParticleSettings {
     Gradient colorOverLife{kWhite};
     ParticleFacing facing = ParticleFacing::Billboard;
     float stretch = 0.05f;  // A stretched particle is longer by the way it covers in this many seconds.
+    // Nearer to the camera than this, a particle is not drawn; it fades in over as much again. 0 keeps every one.
+    float nearFade = 0;
 };
 
 }  // namespace host

@@ -164,7 +164,12 @@ void ParticleSystem::AddQuad(const Particle& particle, const Mat4& toWorld, cons
         up = Normalized(velocity) * half + velocity * (settings.stretch / 2);
     }
 
-    const Color color = particle.color * settings.colorOverLife.Evaluate(particle.age);
+    // A particle that sweeps past the camera's face would blot out the view.
+    const float nearShare =
+        settings.nearFade > 0 ? Clamp01(glm::distance(center, view.position) / settings.nearFade - 1) : 1;
+    if (nearShare <= 0) return;
+    Color color = particle.color * settings.colorOverLife.Evaluate(particle.age);
+    color.a *= nearShare;
     const auto corner = [&](float u, float v) {
         return Vertex{center + right * (2 * u - 1) + up * (2 * v - 1), kUp, color, {u, v}};
     };

@@ -31,4 +31,8 @@ float Viewpoint::PixelSizeAt(Vec3 point) const {
     return std::abs((worldToClip * Vec4(point, 1)).w) * _pixelSize;
 }
 
+bool Viewpoint::IsPerspective() const {
+    return std::abs((worldToClip * Vec4(rotation * kForward, 0)).w) > kTinyLength;
+}
+
 }  // namespace host

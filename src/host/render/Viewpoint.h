@@ -18,6 +18,8 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     // How many metres one pixel covers at a point.
     float PixelSizeAt(Vec3 point) const;
+    // False for an orthographic camera, on which nothing grows as it comes nearer.
+    bool IsPerspective() const;
 
     Vec3 position;
     Quat rotation;

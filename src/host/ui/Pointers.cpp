@@ -73,19 +73,25 @@ void Pointers::Handle(const InputEvent& event) {
 
 void Pointers::PressKey(Key key) {
     RectTransform* front = nullptr;
+    Ref<RectTransform> frontStandIn;
     CanvasItem frontItem;
     RunningList<KeyBinding>::Get().ForEach([&](const KeyBinding& binding) {
         if (std::ranges::count(binding.keys, key) == 0) return;
         Guarded(binding, [&] {
             std::optional<CanvasItem> item = Reach(binding.GetRectTransform());
-            if (!item && binding.standIn) item = Reach(*binding.standIn);
+            Ref<RectTransform> standIn;
+            if (!item && binding.standIn) {
+                item = Reach(*binding.standIn);
+                standIn = binding.standIn;
+            }
             if (!item || (front && item->depth < frontItem.depth)) return;
             front = &binding.GetRectTransform();
+            frontStandIn = standIn;
             frontItem = *item;
         });
     });
     if (!front || std::ranges::any_of(Touches(), [front](const Touch& touch) { return touch.IsKeyOn(*front); })) return;
-    Touches().emplace_back(key, *front).Begin();
+    Touches().emplace_back(key, *front, frontStandIn).Begin();
 }
 
 }  // namespace host

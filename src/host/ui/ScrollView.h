@@ -38,6 +38,9 @@ public:
     // With the normalised position, in each frame in which the content has moved.
     Event<Vec2> onValueChanged;
 
+    // The anchored positions at which the content covers the viewport.
+    Rect Range() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -45,8 +48,6 @@ private:
 
     const RectTransform& Viewport() const;
     Vec2 FreeAxes() const { return {horizontal, vertical}; }
-    // The anchored positions at which the content covers the viewport.
-    Rect Range() const;
     // How far a position lies beyond that, on the axes that scroll.
     Vec2 Overshoot(Vec2 position) const;
     void Coast(float seconds);

@@ -3,6 +3,7 @@
 #include "host/core/Screen.h"
 #include "host/input/Input.h"
 #include "host/ui/CanvasItems.h"
+#include "host/ui/Pointers.h"
 
 namespace host {
 namespace {
@@ -13,8 +14,10 @@ constexpr float kDragThresholdInches = 0.04f;
 
 Touch::Touch(int finger, Vec2 position) : _event{finger, position, position}, _draggedTo(position) {}
 
-Touch::Touch(Key key, RectTransform& element) : Touch(FingerOf(key), element.ScreenRect().Center()) {
+Touch::Touch(Key key, RectTransform& element, Ref<RectTransform> standIn)
+    : Touch(FingerOf(key), element.ScreenRect().Center()) {
     _keyed = element;
+    _standIn = standIn;
 }
 
 int Touch::FingerOf(Key key) {
@@ -60,11 +63,13 @@ void Touch::Cancel() {
 
 Ref<Transform> Touch::ElementUnder() const {
     const CanvasItem* item = FindCanvasItemAt(_event.position);
-    if (!item) return nullptr;
-    Transform& element = item->graphic->GetTransform();
     // A key never strays onto what covers its element or takes its place.
     const bool isKey = _event.finger < Input::kMouseFinger;
-    return !isKey || (_keyed && element.IsWithin(*_keyed)) ? &element : nullptr;
+    if (item && (!isKey || (_keyed && item->graphic->GetTransform().IsWithin(*_keyed))))
+        return &item->graphic->GetTransform();
+    // What is scrolled out of sight lies under a mask or under nothing at all.
+    if (isKey && _keyed && _standIn && Pointers::Reach(*_standIn)) return _keyed.Get();
+    return nullptr;
 }
 
 void Touch::Hover(Ref<Transform> element) {

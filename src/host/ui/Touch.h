@@ -12,8 +12,9 @@ namespace host {
 class Touch {
 public:
     Touch(int finger, Vec2 position);
-    // Holds the element at its centre, wherever that goes.
-    Touch(Key key, RectTransform& element);
+    // Holds the element at its centre, wherever that goes. With a stand-in, which a finger could operate when the
+    // element itself is scrolled out of sight, the key holds the element for as long as the stand-in can be reached.
+    Touch(Key key, RectTransform& element, Ref<RectTransform> standIn = {});
 
     static int FingerOf(Key key);
 
@@ -39,6 +40,7 @@ private:
     PointerEvent _event;
     Vec2 _draggedTo;
     Ref<RectTransform> _keyed;
+    Ref<RectTransform> _standIn;
 
     std::vector<Audience<HoverHandler>> _hovered;
     Audience<PressHandler> _pressed;

@@ -6,6 +6,13 @@ namespace host {
 namespace {
 
 constexpr float kDefaultFontSize = 0.4f;
+// Beside the camera a label would swell over the view. Its letters grow no taller than this share of the screen's
+// height; nearer, it shrinks round its middle and keeps that size.
+constexpr float kTallestScreenShare = 0.05f;
+// Nearer still, what it names is beside or behind the camera, so it fades away over this depth to nothing at the
+// closest.
+constexpr float kFadesWithin = 4.5f;
+constexpr float kGoneWithin = 2.5f;
 
 }  // namespace
 
@@ -31,9 +38,25 @@ Bounds WorldText::GetBounds() const {
 }
 
 void WorldText::Submit(DrawList& list) {
-    if (_color.a <= 0) return;
+    const float opacity = Clamp01(_color.a) * NearOpacity(list.GetViewpoint());
+    if (opacity <= 0) return;
     if (std::exchange(_isMeshStale, false)) BuildMesh();
-    SubmitMesh(list, _mesh, GetTransform().LocalToWorld(), kWhite.WithAlpha(Clamp01(_color.a)));
+    SubmitMesh(list, _mesh, GetTransform().LocalToWorld() * NearShrink(list.GetViewpoint()), kWhite.WithAlpha(opacity));
+}
+
+float WorldText::NearOpacity(const Viewpoint& view) const {
+    if (!view.IsPerspective()) return 1;
+    const float distance = glm::distance(view.position, GetTransform().Position());
+    return Clamp01((distance - kGoneWithin) / (kFadesWithin - kGoneWithin));
+}
+
+Mat4 WorldText::NearShrink(const Viewpoint& view) const {
+    const Transform& transform = GetTransform();
+    const float letterMetres = FontSize() * std::abs(transform.Scale().y);
+    const float tallestMetres =
+        kTallestScreenShare * static_cast<float>(view.size.y) * view.PixelSizeAt(transform.Position());
+    if (!view.IsPerspective() || letterMetres <= tallestMetres || letterMetres <= 0) return Mat4(1);
+    return Compose({}, Quat(1, 0, 0, 0), Vec3(tallestMetres / letterMetres));
 }
 
 void WorldText::BuildMesh() {

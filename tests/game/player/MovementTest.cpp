@@ -153,6 +153,19 @@ TEST_F(MovementTest, CameraComesBackFromAFocusAndAShake) {
     EXPECT_EQ(camera->Camera->fieldOfView, 60);
 }
 
+// As a catch's reveal does: the fish comes up and the camera turns back before the focus has run its course.
+TEST_F(MovementTest, AFocusCutShortNeverEndsByFollowingItsTarget) {
+    const Vec3 home = camera->GetTransform().Position();
+    const Ref<Transform> followed = camera->FollowTransform;
+    Transform& fish = Spawn("position: [0, 0, 30]").GetTransform();
+    camera->FocusOnTarget(fish, 1, 1);
+    RunSeconds(1);
+    camera->ResetCameraFocus(*followed, 1);
+    RunSeconds(2);
+    EXPECT_EQ(camera->FollowTransform, followed);
+    EXPECT_THAT(camera->GetTransform().Position(), IsNear(home, 0.01f));
+}
+
 TEST_F(MovementTest, BodyRodAndArmGoThroughACastTogether) {
     const SceneObject& figure = Spawn("template: templates/people/Angler.yaml");
     SceneObject& rod = figure.GetTransform().Find("**/MagmaRod")->GetObject();

@@ -102,6 +102,23 @@ TEST_F(WidgetsTest, AScrollViewSettlesOnAStepOnlyOnceTheFingerHasLifted) {
     EXPECT_TRUE(scroll.inertia);
 }
 
+TEST_F(WidgetsTest, AScrollViewSettlesAtItsEndWhenTheLastStepLiesBeyondIt) {
+    auto& scroll = Add<ScrollView>(R"(
+        rect: {size: [400, 200]}
+        components:
+          Image: {}
+          ScrollView: {content: Content, horizontal: true, vertical: false}
+          ScrollSnap: {scrollRect: ., content: Content}
+        children: [{name: Content, rect: {anchor: Left, size: [1550, 200]}}])");
+    RunFrames(2);
+    scroll.content->SetAnchoredPosition({-1150, 0});
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(scroll.content->AnchoredPosition().x, -1150);
+    scroll.SetNormalizedPosition(Axis::Horizontal, 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(scroll.content->AnchoredPosition().x, 0) << "no snap goes on pulling";
+}
+
 TEST_F(WidgetsTest, AnOutlineLiesBehindItsGraphicAndTheGlintWrapsRoundAQuad) {
     const UiMesh& mesh = Add<Graphic>(
                              "{rect: {}, components: {Image: {}, CustomGUIOutline: {effectColor: '#000000', "

@@ -128,3 +128,18 @@ TEST_F(ParticleTest, PlayAndStopReachChildrenAndLeaveTheGamesChanceAlone) {
     EXPECT_EQ(rain->ParticleCount(), 0);
     EXPECT_EQ(Random().Next(), untouched.Next());
 }
+
+TEST_F(EffectsTest, ParticlesThatComeTooNearTheCameraAreNotDrawn) {
+    for (const auto& [z, expected] : {std::pair(-8.5f, kBlack), {-5.0f, kWhite}}) {
+        SceneObject& gust = Spawn(fmt::format(R"(
+            position: [0, 0, {}]
+            components:
+              ParticleSystem: {{material: materials/line.yaml, bursts: [{{count: 1}}], speed: 0, size: 2, lifetime: 5,
+                               nearFade: 2}}
+            )",
+                                              z));
+        RunSeconds(0.1f);
+        EXPECT_THAT(ColorAt(0, 0), LooksLike(expected)) << z;
+        gust.DestroyNow();
+    }
+}

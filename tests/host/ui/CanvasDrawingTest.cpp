@@ -124,3 +124,23 @@ TEST_F(CanvasDrawingTest, ALabelInTheSceneIsHiddenByWhatIsInFrontOfIt) {
     label.SetText("");
     EXPECT_EQ(Row(50), "krk");
 }
+
+TEST_F(CanvasDrawingTest, ALabelNearTheCameraKeepsAReadableSizeAndBesideItFadesAway) {
+    camera->orthographic = false;
+    // Twenty-metre letters five metres away would cover the view; they shrink to a few pixels' height.
+    for (const auto& [z, fewestRows, mostRows] : {std::tuple(-5, 1, 8), {-9, 0, 0}}) {
+        SceneObject& label =
+            Spawn(fmt::format("{{position: [0, 0, {}], components: {{WorldText: {{text: I, fontSize: 20}}}}}}", z));
+        const Picture picture = engine->Capture();
+        int litRows = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            bool lit = false;
+            for (int x = 0; x < picture.size.x; ++x)
+                lit = lit || !testing::Value(picture.At({x, y}), LooksLike(kBlack));
+            litRows += lit;
+        }
+        EXPECT_GE(litRows, fewestRows) << z;
+        EXPECT_LE(litRows, mostRows) << z;
+        label.DestroyNow();
+    }
+}

@@ -5,6 +5,7 @@
 #include "host/ui/Inspection.h"
 #include "host/ui/InstantDrag.h"
 #include "host/ui/Joystick.h"
+#include "host/ui/KeyBinding.h"
 #include "host/ui/ScrollView.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
@@ -186,6 +187,20 @@ TEST_F(PointerTest, AHeldKeyIsOneDrag) {
     Pad& cover = AddPad();
     RunFrames();
     EXPECT_EQ(cover.Take(), "");
+}
+
+TEST_F(PointerTest, AKeyReachesAControlScrolledOutOfSightWhileItsStandInCanBeReached) {
+    AddList();
+    const Button& arrow = AddButton("Arrow", {-600, 0});
+    KeyBinding& binding = *Find("List/Content/6").GetComponent<KeyBinding>();  // Cut off by the mask.
+    binding.keys = {Key::Digit1};
+    binding.standIn = arrow.GetRectTransform();
+    Type(Key::Digit1);
+    EXPECT_EQ(clicks, "6");
+
+    Add("{rect: {anchor: Fill}, components: {Image: {}}}");
+    Type(Key::Digit1);
+    EXPECT_EQ(clicks, "6") << "a covered stand-in lets no key through";
 }
 
 TEST_F(PointerTest, AListScrollsByItsButtonsWithoutClickingThemAndCoasts) {

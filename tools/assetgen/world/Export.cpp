@@ -107,7 +107,7 @@ std::string SceneryYaml(const Island& island, const std::filesystem::path& outpu
     std::map<std::string, std::vector<const Placement*>> districts;
     std::string yaml;
     for (const Placement& placement : island.placements) {
-        if (placement.isLandmark) {
+        if (placement.isLandmark || placement.prop.hideNear > 0) {
             yaml += fmt::format("  - {}\n", Instance(placement));
         } else {
             districts[DistrictOf(island, placement)].push_back(&placement);
@@ -162,7 +162,13 @@ void ExportProp(const Prop& prop, const std::filesystem::path& output) {
     const std::string model = fmt::format("models/world/props/{}.glb", prop.name);
     WriteGlb(Model("Model", prop.mesh), output / model);
     const bool hasColliders = !prop.solids.empty() || !prop.fenders.empty();
-    std::string yaml = fmt::format("name: {}\ntemplate: {}\n{}", prop.name, model, hasColliders ? "children:\n" : "");
+    std::string yaml = fmt::format("name: {}\ntemplate: {}\n", prop.name, model);
+    if (prop.hideNear > 0) {
+        yaml +=
+            fmt::format("overrides:\n  Model: {{components: {{MeshRenderer: {{hideWithin: {}, drawDistance: {}}}}}}}\n",
+                        prop.hideNear, kDistrictReach);
+    }
+    if (hasColliders) yaml += "children:\n";
     for (const Solid& solid : prop.solids) yaml += Collider("name: Solid", solid);
     for (const Solid& fender : prop.fenders) yaml += Collider("name: Fender, layer: Fender", fender);
     WriteYaml(yaml, output / fmt::format("templates/world/props/{}.yaml", prop.name));

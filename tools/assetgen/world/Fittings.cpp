@@ -31,6 +31,9 @@ Mesh Hull(Colour paint) {
     return Loft({ring(0.7f, -0.3f), ring(0.97f, 0.42f), ring(1, 0.6f), ring(0.8f, 0.25f)}, {paint, kCream, kWood});
 }
 
+// A lamp that the camera passes on a pier is a few metres from it.
+constexpr float kThinPropHidesNear = 4;
+
 }  // namespace
 
 Mesh FishPictogram(Colour colour) {
@@ -61,14 +64,14 @@ Prop Lamp() {
     Mesh lamp = Tube({{0, -0.3f, 0}, {0, 3, 0}}, {0.13f, 0.07f}, 4, kNavy, Ends::Open)
                     .Add(Lathe({{0, 2.9f}, {0.2f, 3}, {0.32f, 3.5f}}, 4, kLampLight).Material(kWindow))
                     .Add(Cone(0.46f, 0.34f, 4, kNavy).Move({0, 3.5f, 0}));
-    return {.name = "Lamp", .mesh = lamp, .radius = 0.5f};
+    return {.name = "Lamp", .mesh = lamp, .radius = 0.5f, .hideNear = kThinPropHidesNear};
 }
 
 Prop Torch() {
     Mesh torch =
         Tube({{0, -0.3f, 0}, {0, 1.9f, 0}, {0, 2.3f, 0}}, {0.08f, 0.08f, 0.26f}, 4, {kDarkWood, kStraw}, Ends::Open)
             .Add(Lathe({{0, 2.1f}, {0.24f, 2.45f}, {0, 3}}, 4, {kLava, kSun}).Material(kGlow));
-    return {.name = "Torch", .mesh = torch, .radius = 0.5f};
+    return {.name = "Torch", .mesh = torch, .radius = 0.5f, .hideNear = kThinPropHidesNear};
 }
 
 Prop Fence() {
@@ -186,6 +189,26 @@ Prop Buoy() {
     return {.name = "Buoy",
             .mesh = buoy.Add(Icosphere(0.45f, 0, kSun).Material(kGlow).Move({0, 4.1f, 0})),
             .solids = {SolidBlock({2.2f, 4.5f, 2.2f}, {0, -0.8f, 0})}};
+}
+
+Prop SwimSteps(float deckHeight) {
+    constexpr float kWidth = 1.3f, kTread = 0.45f, kRiser = 0.3f, kFooting = 1.6f, kRailHeight = 0.9f;
+    const int treads = static_cast<int>(std::ceil(deckHeight / kRiser)) - 1;
+    const float run = treads * kTread;
+    // A swimmer must see them from close by; only their rails would fill the view from closer still.
+    Prop steps{.name = "SwimSteps", .radius = 1.2f, .floats = true, .hideNear = 2.2f};
+    for (int tread = 0; tread < treads; ++tread) {
+        const float top = deckHeight - (treads - tread) * kRiser, middle = (tread + 0.5f) * kTread;
+        steps.mesh.Add(
+            Block({kWidth, 0.1f, kTread - 0.04f}, {0, top - 0.1f, middle}, Shade(kWood, 1 + 0.04f * (tread % 2))));
+        steps.solids.push_back(SolidBlock({kWidth, top + kFooting, kTread}, {0, -kFooting, middle}));
+    }
+    for (const float x : {-kWidth / 2, kWidth / 2}) {
+        steps.mesh.Add(Beam({x, -kFooting, 0}, {x, deckHeight - kRiser, run}, 0.16f, kDarkWood));
+        steps.mesh.Add(Beam({x, -kFooting, 0.1f}, {x, kRailHeight, 0.1f}, 0.13f, kDarkWood));
+        steps.mesh.Add(Beam({x, kRailHeight, 0.1f}, {x, deckHeight + kRailHeight, run}, 0.1f, kWood));
+    }
+    return steps;
 }
 
 Prop BarrierFloat() {

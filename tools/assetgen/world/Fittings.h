@@ -26,6 +26,8 @@ Prop Dinghy(std::string name, Colour paint);
 Prop Sailboat(std::string name, Colour paint);
 Prop Buoy();
 Prop BarrierFloat();
+// A flight that climbs along +z from the water to a deck this high, where it ends; a swimmer leaps onto its foot.
+Prop SwimSteps(float deckHeight);
 
 inline constexpr float kFenceLength = 3;
 

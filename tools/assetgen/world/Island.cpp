@@ -41,6 +41,13 @@ void Island::AddPier(Vec2 from, Vec2 to, float width) {
     _decks.push_back(deck);
 }
 
+void Island::AddSwimSteps(Vec2 from, Vec2 to, float width, float along, int side) {
+    constexpr float kRun = 1.7f;  // Less than the flight's, so that its top tread sits under the deck's edge.
+    const Vec2 ahead = glm::normalize(to - from);
+    const Vec2 outwards = Vec2(ahead.y, -ahead.x) * static_cast<float>(side);
+    Place(SwimSteps(kDeckHeight), from + ahead * along + outwards * (width / 2 + kRun), YawOf(-outwards));
+}
+
 void Island::AddTrail(const Outline& through, float width) {
     trails.push_back({Smoothed(through), width});
 }

@@ -71,6 +71,9 @@ public:
 
     // Building. Decks come first, for what stands on them, and strewing last, to fill the room that is left.
     void AddPier(Vec2 from, Vec2 to, float width);
+    // A swimmer's way up onto the side of the pier from `from` to `to`, `along` metres from its start, on its right
+    // (side 1) or its left (side -1).
+    void AddSwimSteps(Vec2 from, Vec2 to, float width, float along, int side);
     void AddTrail(const Outline& through, float width);
     // A lamp or torch, which lights the ground and the decks round it at night.
     void AddLight(const Prop& prop, Vec2 at);

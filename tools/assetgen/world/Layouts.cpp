@@ -73,6 +73,10 @@ void BuildHarbourWaterfront(Island& island) {
     island.AddPier({48, -10}, {48, 12}, 3);
     island.AddPier({-59, -36}, {-50.5f, -44.5f}, 3);
     island.AddPier({-42, -53}, {-50.5f, -44.5f}, 3);
+    // Whoever falls in can climb out beside every pier.
+    island.AddSwimSteps({14, -16}, {14, 32}, 4, 36, 1);
+    island.AddSwimSteps({14, -16}, {14, 32}, 4, 20, -1);
+    island.AddSwimSteps({48, -10}, {48, 12}, 3, 8, -1);
     for (Vec2 at :
          {Vec2(16.8f, -13), Vec2(15.7f, 10), Vec2(12.3f, 21), Vec2(9, 32.6f), Vec2(19, 32.6f), Vec2(49.2f, 11)})
         island.AddLight(Lamp(), at);
@@ -233,6 +237,9 @@ void BuildCoralVillage(Island& island) {
     island.AddPier({-44, 1.8f}, {-44, 10}, 2.6f);
     island.AddPier({-33, -42}, {-60, -42}, 3.2f);
     island.AddPier({-60, -42}, {-67, -42}, 9);
+    island.AddSwimSteps({4, 0}, {-54, 0}, 3.6f, 20, 1);
+    island.AddSwimSteps({4, 0}, {-54, 0}, 3.6f, 14, -1);
+    island.AddSwimSteps({-33, -42}, {-60, -42}, 3.2f, 8, 1);
     const Prop teal = StiltHut("TealHut", kLagoon), pink = StiltHut("PinkHut", kPink),
                yellow = StiltHut("YellowHut", kSun);
     island.PlaceAtHeight(teal, {-24, kDeckHeight, 12.5f}, 180);
@@ -353,6 +360,8 @@ void BuildEmberCamp(Island& island) {
 
     island.AddPier({-22, -53}, {-22, -84}, 3.6f);
     island.AddPier({-22, -84}, {-22, -91}, 10);
+    island.AddSwimSteps({-22, -53}, {-22, -84}, 3.6f, 10, 1);
+    island.AddSwimSteps({-22, -53}, {-22, -84}, 3.6f, 16, -1);
     island.AddTrail({{-24, -45}, {-20, -45}}, 13);
     island.AddStall(Trade::Fish, {-29, -40}, 140);
     const Vec2 hut{-12, -41};

@@ -40,6 +40,9 @@ struct Prop {
     std::vector<Solid> fenders;
     float radius = 1;     // The ground that it keeps to itself.
     bool floats = false;  // Its origin is on the waterline.
+    // A thin thing that the camera may pass close by is left out within this many metres of it, lest it fill the
+    // view. Such a prop stands apart from its district's joined mesh. 0 for most.
+    float hideNear = 0;
 };
 
 // A box that stands on `base`, without the underside that nobody sees.

@@ -23,7 +23,9 @@
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
+#include "playtest/Story.h"
 #include "playtest/Talker.h"
+#include "playtest/Unblocker.h"
 
 namespace playtest {
 namespace {
@@ -32,7 +34,6 @@ using Game::DataMission;
 using host::Key;
 using host::Vec3;
 
-constexpr int kLessonFinger = 7;
 constexpr int kMostTurns = 200;
 // A step's end comes a moment after what ended it.
 constexpr double kStepEnds = 3;
@@ -102,18 +103,23 @@ constexpr std::string_view kShards[] = {"Shard4", "Shard3", "Shard2", "Shard1", 
 // keys. It reads where the story stands before each move, so it carries on a story under way.
 class Campaign {
 public:
-    explicit Campaign(Playtest& game) : _game(game), _pilot(game), _angler(game), _talker(game, _pilot) {
+    explicit Campaign(Playtest& game)
+        : _game(game), _pilot(game), _angler(game), _talker(game, _pilot), _unblocker(game, _angler) {
         // A story under way starts where it was left: at the island's spawn, out on its jetty.
         const std::string& island = Game::DataPlayer::island();
         if (island == "Coral Key") _where = RouteTo("CoralKey/Arrival").place;
         if (island == "Ember Isle") _where = RouteTo("EmberIsle/Arrival").place;
     }
 
-    void Play() {
+    // To the story's end or, if one is named, to the end of that chain.
+    void Play(std::string_view lastChain = {}) {
+        const auto isFarEnough = [lastChain] {
+            return lastChain.empty() ? IsStoryDone() : DataMission::CheckIdsMissionChainDone(lastChain);
+        };
         // The spawn away from home is on the island's jetty, whose end is a few steps along it.
         if (_where != "Spawn") Walk(Pilot::PositionOf(Marker(_where)));
-        for (int turn = 0; turn < kMostTurns && !IsStoryDone(); ++turn) {
-            if (IsInterrupted()) Unblock();
+        for (int turn = 0; turn < kMostTurns && !isFarEnough(); ++turn) {
+            if (_unblocker.IsInterrupted()) _unblocker.Unblock();
             const auto [chain, step] = NextStep();
             Playtest::Expect(!chain.empty(), "a chain under way");
             PlayStep(chain, step);
@@ -121,7 +127,7 @@ public:
             for (double waited = 0; waited < kStepEnds && CurrentStep(chain) == step; waited += Playtest::kFrameSeconds)
                 _game.RunFrame();
         }
-        Playtest::Expect(IsStoryDone(), "the story to end");
+        Playtest::Expect(isFarEnough(), lastChain.empty() ? "the story to end" : "the chain to end");
         host::Value done = host::Value::List();
         for (const std::string& id : DataMission::GetIDsMissionDone()) done.Append(id);
         _game.report.Set("chainsDone", done);
@@ -258,38 +264,12 @@ private:
 
     // Towards a point, and round whatever stands in the way: a person who walks into a post steps aside.
     void Walk(Vec3 point) {
-        constexpr float kCloseEnough = 1.5f;
-        constexpr double kPatience = 0.8;
-        constexpr double kSidestep = 0.6;
-        Vec3 last = _pilot.Position();
-        double stuck = 0;
-        double sidestep = 0;
-        float side = 1;
-        const auto walkOn = [&] {
-            const Vec3 way = host::ProjectOnPlane(point - _pilot.Position(), host::kUp);
-            if (glm::length(way) <= kCloseEnough) return true;
-            const Vec3 ahead = host::Normalized(way);
-            if (sidestep > 0) {
-                sidestep -= Playtest::kFrameSeconds;
-                _pilot.Steer(host::Normalized(glm::cross(host::kUp, ahead) * side + ahead * 0.3f));
-                return false;
-            }
-            stuck = glm::distance(last, _pilot.Position()) < 0.05f ? stuck + Playtest::kFrameSeconds : 0;
-            last = _pilot.Position();
-            if (stuck > kPatience) {
-                // A screen that came up meanwhile may have taken the stick's touch: lift the finger, see to what
-                // came up, and try again.
-                _pilot.ReleaseStick();
-                if (IsInterrupted()) Unblock();
-                stuck = 0;
-                sidestep = kSidestep;
-                side = -side;
-            }
-            _pilot.Steer(ahead);
-            return false;
+        // A screen that came up meanwhile may have taken the stick's touch.
+        const auto seeToIt = [this] {
+            if (_unblocker.IsInterrupted()) _unblocker.Unblock();
         };
-        _game.WaitUntil(fmt::format("the player to walk to ({}, {})", point.x, point.z), walkOn, 40);
-        _pilot.ReleaseStick();
+        Playtest::Expect(_pilot.WalkRound(point, seeToIt),
+                         fmt::format("the player to walk to ({}, {})", point.x, point.z));
     }
 
     // The last steps up to someone, slowing down on the way in. What comes up meanwhile, a suitcase that the player
@@ -298,9 +278,9 @@ private:
         constexpr float kBrakingDistance = 2;
         constexpr float kLeastPush = 0.2f;
         const auto steerThere = [&] {
-            if (IsInterrupted()) {
+            if (Unblocker::IsInterrupted()) {
                 _pilot.ReleaseStick();
-                Unblock();
+                _unblocker.Unblock();
             }
             const Vec3 way = host::ProjectOnPlane(target - _pilot.Position(), host::kUp);
             if (glm::length(way) <= tolerance) return true;
@@ -323,7 +303,7 @@ private:
         WalkTowards(place);
         Face(yaw);
         _pilot.WalkInto(Marker(place));
-        FollowLesson();
+        _unblocker.FollowLesson();
     }
 
     // Talking -------------------------------------------------------------------------------------------------------
@@ -337,88 +317,15 @@ private:
             there + host::Normalized(host::ProjectOnPlane(_pilot.Position() - there, host::kUp)) * kTalkingDistance,
             0.3f);
         _talker.TakeUpOffer();
-        FollowLesson();
+        _unblocker.FollowLesson();
     }
 
     void TalkToKeeper(const std::string& stall) {
         WalkTowards("Square");
         _pilot.WalkUpToKeeper(stall);
         _talker.TakeUpOffer();
-        FollowLesson();
-        CloseScreens();
-    }
-
-    // Taps into the hole of every step of a lesson that has begun, and holds what must be held. A lesson in casting is
-    // left to the angler, whose cast is what it teaches.
-    void FollowLesson() {
-        const Game::TutorialManager& tutorial = *Game::TutorialManager::instance();
-        const auto holeIsOpen = [&] { return tutorial.CurrentStep() && tutorial.OpenTarget(); };
-        constexpr double kLessonStarts = 2.5;
-        for (int lessonStep = 0; lessonStep < 12; ++lessonStep) {
-            for (double waited = 0; waited < kLessonStarts && !holeIsOpen(); waited += Playtest::kFrameSeconds)
-                _game.RunFrame();
-            if (!holeIsOpen()) return;
-            const Game::TutorialStep* step = tutorial.CurrentStep();
-            if (tutorial.OpenTarget()->GetObject().Name() == "CastButton") return;
-            _game.Wait(0.4);  // The panels close in round the hole.
-            _game.Shot("lesson");
-            // A button may wake a moment after its lesson shows, as the rod slot does when its reward flies in.
-            const auto pressed = [&] {
-                host::Input::FingerDown(kLessonFinger, tutorial.OpenTarget()->ScreenRect().Center());
-                const bool isHold = step->tutorialInteractType == Game::TutorialInteractType::Hold;
-                _game.Wait(isHold ? step->durationHold + 0.2 : 0.1);
-                host::Input::FingerUp(kLessonFinger);
-                _game.Wait(0.4);
-                return tutorial.CurrentStep() != step;
-            };
-            _game.WaitUntil("the lesson to go on", pressed, 5);
-            _game.Wait(0.2);
-        }
-    }
-
-    // A lesson that holds the screen, other than the cast's, which the angler follows, or a screen that came up.
-    static bool IsInterrupted() {
-        const Game::TutorialManager& tutorial = *Game::TutorialManager::instance();
-        const bool isLesson = tutorial.CurrentStep() && tutorial.OpenTarget() &&
-                              tutorial.OpenTarget()->GetObject().Name() != "CastButton";
-        return isLesson || IsScreenOpen();
-    }
-
-    // What came up over the game by itself, as a player meets it: a lesson is followed, a buff is taken while it is
-    // free, and whatever else is on the screen, or a buff that would cost an ad, is closed.
-    void Unblock() {
-        FollowLesson();
-        const std::pair<std::string_view, bool> offers[] = {{"Rod/Take", Game::DataAds::freeRodBuff()},
-                                                            {"Charm/Take", Game::DataAds::freeCharmBuff()}};
-        for (const auto& [offer, isFree] : offers) {
-            if (isFree && Playtest::CanTap(offer)) {
-                _game.Shot("buff");
-                _game.Tap(offer);
-                _game.Wait(1);
-            }
-        }
-        if (IsScreenOpen()) CloseScreens();
-    }
-
-    static bool IsScreenOpen() {
-        return Kivro::ViewContainer::HasInstance() && Kivro::ViewContainer::Instance()->GetTopView();
-    }
-
-    // What a purchase or a reward opened as well closes too, and a treasure is taken.
-    void CloseScreens() {
-        constexpr int kMostScreens = 6;
-        _game.Wait(1.2);
-        for (int screen = 0; screen < kMostScreens && IsScreenOpen(); ++screen) {
-            _game.SitThroughAd();
-            // A treasure is opened and taken, for it will not be turned away.
-            if (host::Scene::Find<Game::TreasureChestView>()) {
-                _angler.TakeTreasure();
-                continue;
-            }
-            _game.PressKey(Key::Escape);
-            _game.Wait(0.8);
-        }
-        Playtest::Expect(!IsScreenOpen(), "every screen to close");
+        _unblocker.FollowLesson();
+        _unblocker.CloseScreens();
     }
 
     // The keeper asks for the shards first; each glints where it fell, and E picks it up.
@@ -636,7 +543,7 @@ private:
         _game.TapWhenReady(rod);
         _game.Wait(0.5);
         if (Playtest::CanTap("Equip")) _game.Tap("Equip");
-        CloseScreens();
+        _unblocker.CloseScreens();
     }
 
     // Catches on the island's jetty until the bag holds so many, and sells them at its market.
@@ -730,7 +637,7 @@ private:
             _game.TapWhenReady("Offers/Sell");
             _game.Wait(2);
         }
-        CloseScreens();
+        _unblocker.CloseScreens();
     }
 
     void EarnAtTheMarket() {
@@ -746,7 +653,7 @@ private:
     // One cast, as CatchFish makes it, but a fish that gets away is only a fish that got away.
     void Catch() {
         _game.SitThroughAd();
-        if (IsInterrupted()) Unblock();
+        if (_unblocker.IsInterrupted()) _unblocker.Unblock();
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
         _angler.WaitForBite();
@@ -755,7 +662,7 @@ private:
         // A catch that a mission's fish was helped to may bring up the charm's offer.
         constexpr double kOfferComesUp = 0.5;
         _game.Wait(kOfferComesUp);
-        if (IsInterrupted()) Unblock();
+        if (_unblocker.IsInterrupted()) _unblocker.Unblock();
     }
 
     void BuyTheBambooRod() {
@@ -770,26 +677,35 @@ private:
         _game.PressKey(Key::E);
         _game.TapWhenReady("250 $");
         _game.Wait(0.6);
-        CloseScreens();
+        _unblocker.CloseScreens();
         _game.TapWhenReady("Main/Bag");
         _game.Wait(0.8);
         _game.TapWhenReady("Bamboo Rod");
         _game.Wait(0.5);
         // A rod that the shop sold is in hand already.
         if (Playtest::CanTap("Equip")) _game.Tap("Equip");
-        CloseScreens();
+        _unblocker.CloseScreens();
     }
 
     Playtest& _game;
     Pilot _pilot;
     Angler _angler;
     Talker _talker;
+    Unblocker _unblocker;
     static constexpr std::string_view kOffTheBoat = "boat";
     std::string_view _where = "Spawn";
     std::map<int, std::string_view> _held;
 };
 
-const Scenario kCampaign("campaign", [](Playtest& game) { Campaign(game).Play(); });
+const Scenario kCampaign("campaign", [](Playtest& game) { PlayTheStory(game); });
+// They make the saves that other scenarios start from, a player's own: see saves/README.md.
+const Scenario kFirstChain("campaign-first-chain", [](Playtest& game) { PlayTheStory(game, "MissionChain_1_1"); });
+const Scenario kMidStory("campaign-mid-story", [](Playtest& game) { PlayTheStory(game, "MissionChain_1_6"); });
 
 }  // namespace
+
+void PlayTheStory(Playtest& game, std::string_view lastChain) {
+    Campaign(game).Play(lastChain);
+}
+
 }  // namespace playtest
