@@ -15,6 +15,10 @@ void ProgressionManager::Describe(Fields& field) {
     field("lockedSign", _lockedSign);
 }
 
+bool ProgressionManager::IsRodUnlocked() {
+    return Preferences::Has(kRodFunctionKey);
+}
+
 void ProgressionManager::UnlockRodItem() const {
     Preferences::SetInt(_functionRod, 1);
 }

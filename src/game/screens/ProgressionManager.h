@@ -14,6 +14,7 @@ public:
 
     void Describe(host::Fields& field) override;
 
+    static bool IsRodUnlocked();
     // Stores the key. Does not open the slot.
     void UnlockRodItem() const;
     void EnableItemRod(bool enable);
