@@ -19,9 +19,6 @@ public:
     // The step's text with the count: "Find the shards(2/5)".
     std::string ConvertMissionDes(const std::string& stringInput) const;
 
-    int Target() const { return _amountItemTarget; }
-    int Collected() const { return _amountItemCurrent; }
-
 private:
     void OnDisable() override { RemoveIndicator(); }
 

@@ -24,13 +24,6 @@ std::string FillTarget(std::string text, std::string_view placeholder, const Tar
     return target ? ReplaceAll(std::move(text), placeholder, target->DisplayName()) : text;
 }
 
-// A person to talk to, or a place to go to, by the way the chain starts.
-std::string FillStart(std::string text, MissionActiveType type, std::string_view npcPlaceholder, const Target& npc,
-                      const Target& place) {
-    return type == MissionActiveType::ActiveNPC ? FillTarget(std::move(text), npcPlaceholder, npc)
-                                                : FillTarget(std::move(text), "{LOCAL}", place);
-}
-
 }  // namespace
 
 void FishingAmountCompletionCondition::Describe(host::Fields& field) {
@@ -112,15 +105,21 @@ std::string FishTypeNumberCompletionCondition::ConvertMissionDes(std::string tex
     return ReplaceAll(std::move(text), "{VALUE}", std::to_string(numberType));
 }
 
-void StartMissionChainCompletionCondition::Describe(host::Fields& field) {
+void OfferedCompletionCondition::Describe(host::Fields& field) {
     field("missionActiveType", missionActiveType);
     field("npcTargetIdentifier", npcTargetIdentifier);
     field("npcDialog", npcDialog);
     field("localTargetIdentifier", localTargetIdentifier);
 }
 
+std::string OfferedCompletionCondition::FillOffer(std::string text, std::string_view npcPlaceholder) const {
+    return missionActiveType == MissionActiveType::ActiveNPC
+               ? FillTarget(std::move(text), npcPlaceholder, npcTargetIdentifier)
+               : FillTarget(std::move(text), "{LOCAL}", localTargetIdentifier);
+}
+
 std::string StartMissionChainCompletionCondition::ConvertMissionDes(std::string text) const {
-    return FillStart(std::move(text), missionActiveType, "{NPC}", npcTargetIdentifier, localTargetIdentifier);
+    return FillOffer(std::move(text), "{NPC}");
 }
 
 void FishRarityCompletionCondition::Describe(host::Fields& field) {
@@ -144,15 +143,12 @@ void FishingZoneCompletionCondition::Describe(host::Fields& field) {
 }
 
 void MinigameCollectionCompletionCondition::Describe(host::Fields& field) {
-    field("missionActiveType", missionActiveType);
-    field("npcTargetIdentifier", npcTargetIdentifier);
-    field("npcDialog", npcDialog);
-    field("localTargetIdentifier", localTargetIdentifier);
+    OfferedCompletionCondition::Describe(field);
     field("minigame", minigame);
 }
 
 std::string MinigameCollectionCompletionCondition::ConvertMissionDes(std::string text) const {
-    return FillStart(std::move(text), missionActiveType, "{NAME}", npcTargetIdentifier, localTargetIdentifier);
+    return FillOffer(std::move(text), "{NAME}");
 }
 
 void AmountFishSellCompletionCondition::Describe(host::Fields& field) {

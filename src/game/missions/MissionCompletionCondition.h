@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/Enums.h"
@@ -134,15 +135,23 @@ struct FishTypeNumberCompletionCondition : MissionCompletionConditionBase {
     int numberType = 0;
 };
 
-// Take the chain from someone. A chain that starts with one shows in the list only from its second step.
-struct StartMissionChainCompletionCondition : MissionCompletionConditionBase {
+// Something that someone offers, or that starts at a place: a chain or a minigame.
+struct OfferedCompletionCondition : MissionCompletionConditionBase {
     void Describe(host::Fields& field);
-    std::string ConvertMissionDes(std::string text) const override;
 
     MissionActiveType missionActiveType = MissionActiveType::ActiveNPC;
     Target npcTargetIdentifier;
     DialogGraph npcDialog;
     Target localTargetIdentifier;
+
+protected:
+    // Names the person in `npcPlaceholder`, or the place in "{LOCAL}", by the way it starts.
+    std::string FillOffer(std::string text, std::string_view npcPlaceholder) const;
+};
+
+// Take the chain from someone. A chain that starts with one shows in the list only from its second step.
+struct StartMissionChainCompletionCondition : OfferedCompletionCondition {
+    std::string ConvertMissionDes(std::string text) const override;
 };
 
 // Holds while the latest fish is of this rarity, so Common holds before the first catch.
@@ -169,14 +178,10 @@ struct FishingZoneCompletionCondition : MissionCompletionConditionBase {
 };
 
 // Pick up every item of a minigame, which starts at once or when someone has been talked to.
-struct MinigameCollectionCompletionCondition : MissionCompletionConditionBase {
+struct MinigameCollectionCompletionCondition : OfferedCompletionCondition {
     void Describe(host::Fields& field);
     std::string ConvertMissionDes(std::string text) const override;
 
-    MissionActiveType missionActiveType = MissionActiveType::ActiveNPC;
-    Target npcTargetIdentifier;
-    DialogGraph npcDialog;
-    Target localTargetIdentifier;
     // Holds a CollectionMinigameMission.
     std::shared_ptr<host::Template> minigame;
 };

@@ -1,25 +1,28 @@
 #pragma once
 
 #include "game/missions/ConditionProgress.h"
-#include "game/missions/StepConditionBase.h"
+#include "game/missions/StepCondition_Counter.h"
 
 namespace Game {
 
-struct Mission_Event_FishSellInfor;
+// The coins of every sale at the fish market.
+struct SaleCoinCounting {
+    using Event = Mission_Event_FishSellInfor;
+    using Record = DataMoneyFishSell;
+    static constexpr MissionConditionEnum kKind = MissionConditionEnum::CoinAmountFishSell;
+    static constexpr std::string_view kKey = "CoinAmountFishSell";
+    static constexpr std::string_view kFailure = "coin amout faild";
+    static constexpr auto kCurrent = &Record::moneyCurrent;
+    static constexpr auto kTarget = &Record::moneyTarget;
+    static constexpr bool kOnlyWhileOthersHold = false;
+    static int Target(const MissionCompletionCondition& condition) { return condition.coinAmountFishSell.amount; }
+    static int Heard(const Event& sale) { return sale.CoinAdd; }
+};
 
 // Adds up the coins of every sale at the fish market, and ends the step at the target once the others hold.
-class StepCondition_CoinAmount : public StepConditionBase {
+class StepCondition_CoinAmount : public StepCondition_Counter<SaleCoinCounting> {
 public:
-    using StepConditionBase::StepConditionBase;
-
-    void InitStepCondition(const MissionCompletionCondition& conditionInput) override;
-    void UpdateMissionDataStep(MissionDataUpdate& texts, const MissionCompletionCondition& conditionInput) override;
-    bool CheckStepCondition(const MissionCompletionCondition& conditionInput) override;
-
-private:
-    void OnSale(const Mission_Event_FishSellInfor& sale);
-
-    DataMoneyFishSell _dataMoneyFishSell;
+    using StepCondition_Counter::StepCondition_Counter;
 };
 
 }  // namespace Game

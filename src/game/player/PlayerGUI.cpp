@@ -19,7 +19,6 @@ void PlayerGUI::Describe(host::Fields& field) {
 }
 
 void PlayerGUI::ShowPlayControls(bool show) {
-    _playControlsShown = show;
     if (!show && _joystick) _joystick->CancelTouch();
     for (const host::Ref<host::CanvasGroup>& group : _playControls) {
         if (!group) continue;

@@ -31,7 +31,6 @@ public:
     // them back. Each keeps the visibility that the player's state gives it, so a control that the state hides, or
     // that a state change meanwhile shows or hides, comes back as the state wants it.
     void ShowPlayControls(bool show);
-    bool ArePlayControlsShown() const { return _playControlsShown; }
 
 private:
     host::Ref<host::Joystick> _joystick;
@@ -41,7 +40,6 @@ private:
     host::Ref<MainGUI> _mainGUI;
     // The groups over the joystick, the look pad, the jump button, the boat pad, the fishing HUD and the buffs.
     std::vector<host::Ref<host::CanvasGroup>> _playControls;
-    bool _playControlsShown = true;
 };
 
 }  // namespace Game

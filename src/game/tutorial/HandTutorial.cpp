@@ -110,19 +110,16 @@ void HandTutorial::ChangeShapeTarget(TutorialLockZoneType zoneTypeInput) {
 
 void HandTutorial::EffectOutLineTarget() {
     _sequenceEffectOutLine.Kill();
-    _imageOutLineEffect->GetTransform().SetLocalScale(Vec3(kOutlineStartScale));
-    _imageOutLineEffect2->GetTransform().SetLocalScale(Vec3(kOutline2StartScale));
-    ChangeAlpha(*_imageOutLineEffect, 0);
-    ChangeAlpha(*_imageOutLineEffect2, 0);
-    _sequenceEffectOutLine =
-        Sequence(*this)
-            .Append(
-                TweenScale(_imageOutLineEffect->GetTransform(), Vec3(1), _durationScaleEffect).SetEase(Ease::InQuad))
-            .Join(TweenScale(_imageOutLineEffect2->GetTransform(), Vec3(1), _durationScaleEffect).SetEase(Ease::InQuad))
-            .Join(TweenAlpha(*_imageOutLineEffect, kOutlineEndAlpha, _durationScaleEffect).SetEase(Ease::InQuad))
-            .Join(TweenAlpha(*_imageOutLineEffect2, kOutlineEndAlpha, _durationScaleEffect).SetEase(Ease::InQuad))
-            .SetLoops(-1, LoopType::Restart)
-            .InRealTime();
+    // Both rings start large and clear, and shrink onto the target as they fade in, together.
+    const Sequence pulse(*this);
+    for (const auto& [ring, startScale] :
+         {std::pair{_imageOutLineEffect, kOutlineStartScale}, std::pair{_imageOutLineEffect2, kOutline2StartScale}}) {
+        ring->GetTransform().SetLocalScale(Vec3(startScale));
+        ChangeAlpha(*ring, 0);
+        pulse.Join(TweenScale(ring->GetTransform(), Vec3(1), _durationScaleEffect).SetEase(Ease::InQuad))
+            .Join(TweenAlpha(*ring, kOutlineEndAlpha, _durationScaleEffect).SetEase(Ease::InQuad));
+    }
+    _sequenceEffectOutLine = pulse.SetLoops(-1, LoopType::Restart).InRealTime();
 }
 
 // The hand reaches in from the side of the screen that has more room, so that it stays on the screen.

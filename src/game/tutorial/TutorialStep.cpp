@@ -1,4 +1,6 @@
-#include "game/tutorial/TutorialChain.h"
+#include "game/tutorial/TutorialStep.h"
+
+#include "host/content/Fields.h"
 
 namespace Game {
 
