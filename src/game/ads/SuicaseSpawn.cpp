@@ -98,7 +98,7 @@ Routine SuicaseSpawn::Spawn(int time) {
         Log::Warning("No valid positions found to spawn the suitcase.");
         co_return;
     }
-    const Vec3 chosen = positions[static_cast<size_t>(Random().Integer(0, static_cast<int>(positions.size())))];
+    const Vec3& chosen = positions[static_cast<size_t>(Random().Integer(0, static_cast<int>(positions.size())))];
     spawnedSuitcase = _suicasePrefab->Instantiate(chosen, Quat(1, 0, 0, 0));
 }
 

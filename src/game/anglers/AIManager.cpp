@@ -1,6 +1,7 @@
 #include "game/anglers/AIManager.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "game/anglers/AINavmesh.h"
 #include "game/anglers/WaypointMap.h"
@@ -103,7 +104,8 @@ void AIManager::SpawnFirstAnglers() {
     if (std::ssize(spots) < _numOfNormalAI) Log::Warning("Số lượng AI cần spawn lớn hơn số vị trí có sẵn!");
 
     Shuffle(spots);
-    for (const Ref<Transform>& spot : spots | std::views::take(_numOfNormalAI)) {
+    const auto spawned = static_cast<size_t>(std::clamp<ptrdiff_t>(_numOfNormalAI, 0, std::ssize(spots)));
+    for (const Ref<Transform>& spot : std::span(spots).first(spawned)) {
         Spawn(AIType::Normal, {spot->Position(), spot->Rotation()});
     }
 }
@@ -199,7 +201,9 @@ void AIManager::AICatchBigFishReaction(const Event_AI_CatchBigFish& e) {
     std::vector<Ref<AINavmesh>> others = _ais;
     std::erase_if(others, [&](const auto& ai) { return !ai || &ai->GetTransform() == e.Ai.Get(); });
     SortByDistance(others, e.Ai->Position());
-    for (const auto& ai : others | std::views::take(Random().Integer(kLeastReactions, kMostReactions + 1))) {
+    const ptrdiff_t reactions = Random().Integer(kLeastReactions, kMostReactions + 1);
+    const auto reacting = static_cast<size_t>(std::clamp<ptrdiff_t>(reactions, 0, std::ssize(others)));
+    for (const auto& ai : std::span(others).first(reacting)) {
         ai->ReactionBigFishCatch();
     }
 }
@@ -250,7 +254,7 @@ bool AIManager::FollowPlayersIsland() {
 AINavmesh& AIManager::Spawn(AIType type, Pose pose) {
     AINavmesh& ai = *_anglerPrefab->Instantiate(pose.position, pose.rotation, GetTransform()).GetComponent<AINavmesh>();
     ai.Init(type, this, _waypointMap->fishingPos);
-    _ais.push_back(ai);
+    _ais.emplace_back(ai);
     return ai;
 }
 

@@ -21,9 +21,9 @@ void WaypointMap::Construct() {
         host::Transform& child = GetTransform().Child(i);
         const host::Ref<AIWaypoint> waypoint = child.GetComponent<AIWaypoint>();
         if (!waypoint) continue;
-        waypoints.push_back(child);
-        if (waypoint->isStartPos) startPos.push_back(child);
-        if (waypoint->isFishingPos) fishingPos.push_back(child);
+        waypoints.emplace_back(child);
+        if (waypoint->isStartPos) startPos.emplace_back(child);
+        if (waypoint->isFishingPos) fishingPos.emplace_back(child);
     }
 }
 

@@ -108,8 +108,10 @@ Routine AutoFishingLoop::WaitAndFight() {
     _character->animator->PlayCastHoldingAnimation();
 
     // Only darts count towards the fight's length, and each by a draw of its own.
-    for (float left = Draw(kFightSeconds); left > 0; left -= Draw(kStruggle.dartSeconds)) {
+    float left = Draw(kFightSeconds);
+    while (left > 0) {
         co_await Bobber().StruggleOnce(kStruggle);
+        left -= Draw(kStruggle.dartSeconds);
     }
     if (Random().Value() < kShareLost) {
         Failure();

@@ -16,7 +16,7 @@ Fish& Fish::Create(std::shared_ptr<FishData> species, Vec3 position, Quat rotati
     if (const auto body = object.GetComponent<RigidBody>()) body->SetKinematic(true);
     KeepOffTheLens(object);
 
-    Fish& fish = object.AddComponent<Fish>();
+    auto& fish = object.AddComponent<Fish>();
     fish.StartAnimation();
     fish.InitFishData(std::move(species));
     return fish;

@@ -254,9 +254,11 @@ Routine FishingGUI::SweepForce() {
     for (;;) {
         AudioManager::Play(FactorySFX::castMove());
         for (const float from : {0.0f, 1.0f}) {
-            for (float elapsed = 0; elapsed < kSweepSeconds; elapsed += Time::Delta()) {
+            float elapsed = 0;
+            while (elapsed < kSweepSeconds) {
                 _castForceSlider->SetValue(Lerp(from, 1 - from, elapsed / kSweepSeconds));
                 co_await NextFrame();
+                elapsed += Time::Delta();
             }
         }
     }

@@ -97,7 +97,7 @@ std::shared_ptr<FishData> FishingUltilities::GetCaughtFish(const FishingZone* ar
     }
 
     if (log) LogOdds(candidates, total, gate);
-    const std::shared_ptr<FishData> fish = Draw(candidates, total);
+    std::shared_ptr<FishData> fish = Draw(candidates, total);
     if (gate == Gate::EpicOnly) {
         DataFishing::hasCaughtFirstEpic() = true;
         if (log) Log::Info("<color=cyan>[Epic fish caught - restrictions lifted!]</color>");

@@ -21,8 +21,6 @@
 
 namespace Game {
 
-using host::Log;
-
 namespace {
 
 // The hours of daylight, from the first up to the last.

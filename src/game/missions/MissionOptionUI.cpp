@@ -42,7 +42,7 @@ void MissionOptionUI::InitMissionOptionInteract(const MissionDataUpdate& mission
 
     const bool isMain = missionDataUpdate.MissionType == MissionType::MainMission;
     _missionNameText->SetText(missionDataUpdate.NameMissionChain);
-    _missionNameText->SetColor(isMain ? kMainChainName : host::Color(1, 1, 1, 1));
+    _missionNameText->SetColor(isMain ? kMainChainName : host::kWhite);
     _imageStarMission->GetObject().SetActive(isMain);
 
     const bool hasMark = missionDataUpdate.UseToggle;

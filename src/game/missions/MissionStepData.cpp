@@ -12,8 +12,8 @@ void MissionStepData::Describe(host::Fields& field) {
     field("listObjectsOnStep", listObjectsOnStep);
     field("tutorialChain", tutorialChain);
     field("conditionMissionCompletion", conditionMissionCompletion);
-    for (size_t i = 0; i < conditionMissionCompletion.size(); ++i) {
-        const auto kind = conditionMissionCompletion[i].missionConditionEnum;
+    for (const MissionCompletionCondition& condition : conditionMissionCompletion) {
+        const auto kind = condition.missionConditionEnum;
         field.Check(std::ranges::count(conditionMissionCompletion, kind,
                                        &MissionCompletionCondition::missionConditionEnum) == 1,
                     "conditionMissionCompletion", "must hold each kind of condition once at most");

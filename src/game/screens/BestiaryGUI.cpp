@@ -41,7 +41,7 @@ void BestiaryGUI::ListSpecies() {
         auto& item = AddItem<InventoryFishOptionItem>();
         DataFishing::FishHaveBeenCaught(species->fishName) ? item.InitItemByScriptableObject(*species)
                                                            : item.UndiscoveredFish(*species);
-        _item.push_back(item);
+        _item.emplace_back(item);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/screens/FishShopGUI.h"
 
-#include <ranges>
-
 #include "game/ads/AdsHelper.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
@@ -90,7 +88,7 @@ void FishShopGUI::SpawnItem() {
         auto& item = AddItem<InventoryFishOptionItem>();
         item.InitItemShop(fish);
         item.GetButton().onClick.Add(*this, [this, &item] { ItemOnclick(item); });
-        _items.push_back(item);
+        _items.emplace_back(item);
     }
     CaculateValue();
 }
@@ -126,7 +124,8 @@ int FishShopGUI::ValueOf(const Positions& fish, int factor) {
 void FishShopGUI::Sell(const Positions& fish, int factor) {
     const int cash = ValueOf(fish, factor);
     std::vector<CaughtFish>& bag = DataFishing::fishCought();
-    for (const size_t position : fish | std::views::reverse) bag.erase(bag.begin() + position);
+    // From the back, so that each position still names the fish it did.
+    for (auto position = fish.rbegin(); position != fish.rend(); ++position) bag.erase(bag.begin() + *position);
     Kivro::StaticBus<Mission_Event_FishSellInfor>::Post({cash, static_cast<int>(fish.size())});
     DataPlayer::CashUpdate(cash);
 
@@ -137,7 +136,8 @@ void FishShopGUI::Sell(const Positions& fish, int factor) {
 }
 
 void FishShopGUI::ShowSale(const Positions& fish, const host::Button& button) {
-    for (const size_t position : fish | std::views::reverse) {
+    for (auto it = fish.rbegin(); it != fish.rend(); ++it) {
+        const size_t position = *it;
         _items[position]->GetObject().Destroy();
         _items.erase(_items.begin() + position);
     }

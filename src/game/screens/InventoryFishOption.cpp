@@ -24,7 +24,7 @@ void InventoryFishOption::OnFirstFrame() {
         auto& item = AddItem<InventoryFishOptionItem>();
         item.InitItem(fish);
         item.GetButton().onClick.Add(*this, [this, index = _itemBtns.size()] { HoldingFish(index); });
-        _itemBtns.push_back(item);
+        _itemBtns.emplace_back(item);
     }
 }
 

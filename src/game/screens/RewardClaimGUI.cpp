@@ -228,8 +228,9 @@ Routine RewardClaimGUI::WaitCheckPositionID(Ref<RewardClaimInfor> icon, std::str
         if (registry && registry->CheckIDBtnExist(id)) {
             const Ref<Transform> button = registry->GetTrasformButtonByID(id);
             if (!button || !icon) co_return;
-            const auto* rect = dynamic_cast<const RectTransform*>(button.Get());
-            const Vec3 end = rect ? Vec3(rect->ScreenRect().Center(), button->Position().z) : button->Position();
+            const Transform& target = *button;
+            const auto* rect = dynamic_cast<const RectTransform*>(&target);
+            const Vec3 end = rect ? Vec3(rect->ScreenRect().Center(), target.Position().z) : target.Position();
             Tween flight = TweenPosition(icon->GetTransform(), end, _durationEffect / 2);
             if (onArrival) flight.OnComplete(*this, onArrival);
             _flights.push_back(flight);

@@ -127,7 +127,7 @@ void TreasureChestView::OnFirstFrame() {
 Tween TreasureChestView::PlayChestAnimation() {
     if (_chestAnim.empty()) return {};
     Image& chest = *_treasure->GetComponent<Image>();
-    const float last = static_cast<float>(_chestAnim.size() - 1);
+    const auto last = static_cast<float>(_chestAnim.size() - 1);
     const auto read = [] { return 0.0f; };
     const auto write = [this, &chest](float frame) {
         chest.SetSprite(_chestAnim[static_cast<size_t>(std::lround(frame))]);

@@ -1,6 +1,7 @@
 #include "game/screens/UIShopBait.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "game/data/FactoryBait.h"
 #include "game/tutorial/IDButtonManager.h"
@@ -19,7 +20,8 @@ void UIShopBait::Sort() {
 }
 
 void UIShopBait::OnFirstFrame() {
-    for (const auto& bait : FactoryBait::baitConfigs() | std::views::drop(1)) AddRow(*_baitPrefab, bait);
+    const auto& baits = FactoryBait::baitConfigs();
+    for (const auto& bait : std::span(baits).subspan(std::min<size_t>(1, baits.size()))) AddRow(*_baitPrefab, bait);
     if (const auto registry = IDButtonManager::instance(); registry && !_itemBtns.empty())
         registry->InitButtonBuyFirstBait(_itemBtns.front()->BuyButton());
 

@@ -73,6 +73,8 @@ private:
 
     Id _ttID_Btn_Cast_Fishing;
     Id _ttID_Btn_Reel;
+    // The tutorial's button ids keep the names the game's design gives them.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     Id _ID_Btn_FishShop_FirstOptionFish;
     Id _ID_Btn_FishShop_Fish_Sell;
     Id _ID_Btn_ShopFishing_Exit;
@@ -90,6 +92,7 @@ private:
     Id _ID_Btn_Item_Rod;
     Id _ID_Btn_Item_Boat;
     Id _ID_Btn_Buff_Option;
+    // NOLINTEND(bugprone-reserved-identifier)
 };
 
 }  // namespace Game

@@ -344,7 +344,7 @@ void TutorialManager::SetupOnPointerClick(RectTransform& target, Action press, A
             if (_holdDuration >= kHoldUntilRelease && _coroutineCheckHold.IsRunning()) StopHoldTimer();
         });
     } else if (target.GetComponent<Image>()) {
-        UIPointerClick& relay = target.GetObject().AddComponent<UIPointerClick>();
+        auto& relay = target.GetObject().AddComponent<UIPointerClick>();
         _uIPointerClickTemp = relay;
         relay.eventDown.Add(*this, [down = _actionDown] { down(); });
         relay.eventUp.Add(*this, [up = _actionUp] { up(); });

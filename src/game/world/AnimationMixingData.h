@@ -25,7 +25,8 @@ public:
         std::string _aniCharacter;
         bool _enableAniRod = true;
         std::string _aniRod;
-        float _IKWeight = 0;
+        // The name is the game design's own.
+        float _IKWeight = 0;  // NOLINT(bugprone-reserved-identifier)
     };
 
     void Describe(host::Fields& field) override;

@@ -21,7 +21,7 @@ void BoneMapper::TryLoad() {
     for (const std::string& name : _bones) {
         TransformExtensions::RecursiveAction(GetTransform().Root(), [&](Transform& candidate) {
             if (candidate.Name() == _rootBone) rootBone = candidate;
-            if (candidate.Name() == name) bones.push_back(candidate);
+            if (candidate.Name() == name) bones.emplace_back(candidate);
         });
     }
     if (!rootBone) return Log::Warning("Root bone not found. Check bone names and hierarchy.");

@@ -23,7 +23,8 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    host::Ref<GoogleSheetsLoader> _CsvLoader;
+    // The name is the game design's own.
+    host::Ref<GoogleSheetsLoader> _CsvLoader;  // NOLINT(bugprone-reserved-identifier)
     host::Ref<TimeManager> _timeManager;
     host::Ref<WeatherManager> _weatherManager;
 };

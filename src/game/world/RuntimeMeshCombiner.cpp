@@ -58,7 +58,7 @@ void RuntimeMeshCombiner::KeepChoicesExclusive() {
 
 void RuntimeMeshCombiner::OnEnable() {
     if (std::exchange(_hasCombined, true)) return;
-    MeshRenderer& result = GetObject().GetOrAddComponent<MeshRenderer>();
+    auto& result = GetObject().GetOrAddComponent<MeshRenderer>();
     const Sources sources = FindSources(result);
     if (createMultiMaterialMesh) {
         CombineByMaterial(sources, result);
@@ -104,6 +104,7 @@ void RuntimeMeshCombiner::CombineByMaterial(const Sources& sources, MeshRenderer
 
     std::vector<std::shared_ptr<Mesh>> merged;
     std::vector<Mesh::Part> submeshes;
+    submeshes.reserve(partsByMaterial.size());
     for (const std::vector<Mesh::Part>& parts : partsByMaterial) {
         submeshes.push_back({.mesh = merged.emplace_back(Mesh::Combine(parts)).get()});
     }
@@ -128,7 +129,7 @@ void RuntimeMeshCombiner::ApplySettings() {
     GetObject().SetLayer({layers == 0 ? 0 : std::countr_zero(layers)});
     GetObject().SetStatic(setStaticAfterCombine);
 
-    SetUVChannel& channel = GetObject().GetOrAddComponent<SetUVChannel>();
+    auto& channel = GetObject().GetOrAddComponent<SetUVChannel>();
     channel.uvChannelIndex = setChannelUVIndex;
     channel.shadowMode = setShadowAfterCombine;
     channel.ApplySetting();
