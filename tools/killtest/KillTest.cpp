@@ -140,6 +140,8 @@ bool KillTest::TakeLedger(int life, const Life& played) {
             }
         }
         _lastBaits = Counts(ledger->At("baits"));
+        _lastTreasuresOwed = ledger->At("treasuresOwed").AsInteger();
+        _lastTreasuresTaken = ledger->At("treasuresTaken").AsInteger();
     }
     return !isFirst;
 }
@@ -169,6 +171,15 @@ void KillTest::CheckHoldings(std::string_view when, const Value& holdings) {
         missing += std::max<int64_t>(0, count - (kept == baits.end() ? 0 : kept->second));
     }
     if (missing > kBaitsOneFrameSpends) Fault(fmt::format("{}: {} baits lost", when, missing));
+
+    // A chest earned stays owed until the save that pays it counts it taken, so the two together never go down, and a
+    // chest taken is never owed again.
+    const int64_t taken = holdings.At("treasuresTaken").AsInteger();
+    const int64_t chestsLost =
+        _lastTreasuresOwed + _lastTreasuresTaken - holdings.At("treasuresOwed").AsInteger() - taken;
+    if (chestsLost > 0) Fault(fmt::format("{}: {} treasure chests lost", when, chestsLost));
+    if (taken < _lastTreasuresTaken)
+        Fault(fmt::format("{}: {} chests taken are forgotten", when, _lastTreasuresTaken - taken));
 }
 
 void KillTest::CheckSaves(std::string_view when, const SavedStory& saved) {

@@ -71,7 +71,9 @@ SavedStory::SavedStory(const fs::path& folder)
     : holdings(Value::Map({{"chainsDone", Value::List()},
                            {"rodsOwned", Value::List()},
                            {"boatsOwned", Value::List()},
-                           {"baits", Value::Map()}})) {
+                           {"baits", Value::Map()},
+                           {"treasuresOwed", 0},
+                           {"treasuresTaken", 0}})) {
     // First, since a loader that fails sets its file aside too.
     LookForSetAside(folder);
     ReadBlocks(folder / Kivro::LDataHelper::s_deviceFolderName);
@@ -105,6 +107,8 @@ void SavedStory::ReadBlocks(const fs::path& saves) {
             holdings.Set("boatsOwned", Unlocked(*fields));
         } else if (name == host::FullTypeName<Game::DataPlayer>()) {
             holdings.Set("baits", fields->At("baits"));
+            holdings.Set("treasuresOwed", fields->At("treasuresOwed"));
+            holdings.Set("treasuresTaken", fields->At("treasuresTaken"));
         }
     }
 }

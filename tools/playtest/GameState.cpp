@@ -77,7 +77,9 @@ Value DescribeHoldings() {
     return Value::Map({{"chainsDone", ToValue(DataMission::GetIDsMissionDone())},
                        {"rodsOwned", ListOwned<DataRod>(FactoryRod::fishingRodConfig(), &FishingRodData::rodName)},
                        {"boatsOwned", ListOwned<DataBoat>(FactoryBoat::boatConfigs(), &BoatData::boatName)},
-                       {"baits", ToValue(DataPlayer::baits())}});
+                       {"baits", ToValue(DataPlayer::baits())},
+                       {"treasuresOwed", DataPlayer::treasuresOwed()},
+                       {"treasuresTaken", DataPlayer::treasuresTaken()}});
 }
 
 Value DescribeTables() {

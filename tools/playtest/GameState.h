@@ -6,7 +6,8 @@ namespace playtest {
 
 // The answers to the commands `state` and `tables`.
 host::Value DescribeState();
-// What the player keeps for good: the finished chains, the rods and boats owned, and the bait by kind.
+// What the player keeps for good: the finished chains, the rods and boats owned, the bait by kind, and the treasure
+// chests earned, as those still owed and those taken.
 host::Value DescribeHoldings();
 host::Value DescribeTables();
 

@@ -33,6 +33,8 @@ void DataPlayer::Describe(host::Fields& field) {
     field("baits", _baits);
     field("rodAds", _rodAds);
     field("island", _island);
+    field("treasuresOwed", _treasuresOwed);
+    field("treasuresTaken", _treasuresTaken);
 }
 
 void DataPlayer::CashUpdate(int amount) {
@@ -101,6 +103,16 @@ void DataPlayer::BuyBoat(const BoatData& boat) {
 void DataPlayer::SetCurrentIsland(const std::string& name) {
     island() = name;
     Save();
+}
+
+void DataPlayer::OweTreasure() {
+    treasuresOwed() = AddSaturating(treasuresOwed(), 1);
+    Save();
+}
+
+void DataPlayer::TakeTreasure() {
+    treasuresOwed() = std::max(treasuresOwed() - 1, 0);
+    treasuresTaken() = AddSaturating(treasuresTaken(), 1);
 }
 
 int DataPlayer::AdsOwed(const FishingRodData& rod) {

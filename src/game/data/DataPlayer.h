@@ -34,6 +34,13 @@ public:
     static void BuyBoat(const BoatData& boat);
     static void SetCurrentIsland(const std::string& name);
 
+    // A treasure chest that the player has earned is owed until it is taken. It is owed before whatever earned it is
+    // saved, and taken in the save that pays it: a kill between the two leaves it owed, to be offered again.
+    // This saves.
+    static void OweTreasure();
+    // Does not save: the payment that goes with it does. A chest that was owed nothing, as a free one, only counts.
+    static void TakeTreasure();
+
     // The ads still to watch for a rod. One that ads pay for, and that has no count yet, starts with its cost.
     static int AdsOwed(const FishingRodData& rod);
 
@@ -47,6 +54,9 @@ public:
     static std::map<std::string, int>& rodAds() { return instance()._rodAds; }
     // Empty until an island has been stored.
     static std::string& island() { return instance()._island; }
+    static int& treasuresOwed() { return instance()._treasuresOwed; }
+    // Every chest that the player has opened and taken.
+    static int& treasuresTaken() { return instance()._treasuresTaken; }
 
 private:
     void SetDefaults() override;
@@ -58,6 +68,8 @@ private:
     std::map<Bait, int> _baits;
     std::map<std::string, int> _rodAds;
     std::string _island;
+    int _treasuresOwed = 0;
+    int _treasuresTaken = 0;
 };
 
 }  // namespace Game

@@ -31,6 +31,7 @@
 #include "game/screens/BuffOption.h"
 #include "game/screens/InventoryGUI.h"
 #include "game/screens/MainGUI.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "game/tutorial/TutorialManager.h"
@@ -42,7 +43,6 @@
 #include "kivro/audio/AudioManager.h"
 #include "kivro/vibration/Vibration.h"
 #include "kivro/view/View.h"
-#include "kivro/view/ViewHelper.h"
 
 namespace Game {
 namespace {
@@ -309,13 +309,16 @@ void FishingController::Success() {
     AdsHelper::ShowInterstitial("fishing_success");
 }
 
+// The chest is the player's once the reel is won: owed at once, it survives a kill during the pull or on its screen,
+// and it is off the hook, so that a pull cut short brings up no second one.
 Routine FishingController::LandChest() {
+    DataPlayer::OweTreasure();
+    _itemPrepare = false;
     _landing = _chestPrefab->Instantiate(_rodTarget->GetTransform().Position() - kUp * kCatchDepth, RandomYaw());
     co_await Pull(FishSize::Small);
 
-    if (FactoryPrefab::treasureView()) Kivro::ViewHelper::PushAsync(FactoryPrefab::treasureView());
+    TreasureChestView::OfferOwed(*this);
     player->SetPlayerState(PlayerState::Default);
-    _itemPrepare = false;
     FinishLanding(0);
 }
 

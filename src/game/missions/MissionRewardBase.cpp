@@ -88,7 +88,10 @@ void MissionRewardBase::GrantReward() const {
             }
             return;
         }
-        case MissionRewardEnum::Treasure: return Log::Info("UNLOCK Treasure");
+        case MissionRewardEnum::Treasure:
+            Log::Info("UNLOCK Treasure");
+            // Owed before the mission block moves on; the chest's screen, which the reward's effect opens, takes it.
+            return DataPlayer::OweTreasure();
     }
 }
 

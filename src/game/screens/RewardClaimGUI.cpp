@@ -11,6 +11,7 @@
 #include "game/screens/MainGUI.h"
 #include "game/screens/ProgressionManager.h"
 #include "game/screens/RewardClaimInfor.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/tutorial/IDButton.h"
 #include "game/tutorial/IDButtonManager.h"
 #include "host/render/Sprite.h"
@@ -20,7 +21,6 @@
 #include "host/ui/GridLayout.h"
 #include "host/ui/RectTransform.h"
 #include "kivro/effects/UIEffectSpawner.h"
-#include "kivro/view/ViewHelper.h"
 
 using namespace host;
 
@@ -213,9 +213,14 @@ void RewardClaimGUI::FlyToBag(RewardClaimInfor& icon) {
     StartRoutine(WaitCheckPositionID(icon, _button_Backpack->idString(), {}));
 }
 
+// The chest was owed as the reward was granted. The HUD, which outlasts this overlay, sees it offered.
 void RewardClaimGUI::OpenTreasure(RewardClaimInfor& icon) {
     icon.StartRunEffect(false);
-    if (FactoryPrefab::treasureView()) Kivro::ViewHelper::PushAsync(FactoryPrefab::treasureView());
+    if (_mainGUI) {
+        TreasureChestView::OfferOwed(*_mainGUI);
+    } else {
+        TreasureChestView::OfferOwed(*this);
+    }
     Log::Info("UNLOCK Treasure effect");
 }
 

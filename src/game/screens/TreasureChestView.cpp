@@ -6,11 +6,14 @@
 #include "game/data/DataAds.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/FactoryBait.h"
+#include "game/data/FactoryPrefab.h"
 #include "game/data/FactorySFX.h"
 #include "game/data/Saturate.h"
 #include "game/screens/RewardCoins.h"
 #include "host/content/Localization.h"
 #include "host/core/Random.h"
+#include "host/core/Routines.h"
+#include "host/core/ScopeExit.h"
 #include "host/render/Sprite.h"
 #include "host/tween/TransformTweens.h"
 #include "host/ui/Button.h"
@@ -18,6 +21,7 @@
 #include "host/ui/Text.h"
 #include "kivro/audio/AudioManager.h"
 #include "kivro/view/View.h"
+#include "kivro/view/ViewHelper.h"
 
 namespace Game {
 namespace {
@@ -34,7 +38,37 @@ constexpr float kLidSeconds = 0.8f;
 constexpr float kCashIconX = 0;
 constexpr float kBaitIconX = -50;
 
+// Whether a routine is offering the chests owed. Only one does, so that no chest is shown twice.
+bool s_isOffering = false;
+
+bool IsChestShown() {
+    return bool(Scene::Find<TreasureChestView>(Include::Inactive));
+}
+
+Routine OfferInTurn() {
+    s_isOffering = true;
+    const ScopeExit lowerFlag([] { s_isOffering = false; });
+    while (DataPlayer::treasuresOwed() > 0) {
+        // A chest that is up already, owed or not, is taken first.
+        while (IsChestShown()) co_await NextFrame();
+        if (DataPlayer::treasuresOwed() <= 0 || !FactoryPrefab::treasureView()) co_return;
+        const Ref<Kivro::View> view = co_await Kivro::ViewHelper::PushAsync(FactoryPrefab::treasureView());
+        // Another screen was on its way in.
+        if (!view) {
+            co_await NextFrame();
+            continue;
+        }
+        const int owed = DataPlayer::treasuresOwed();
+        while (view) co_await NextFrame();
+        if (DataPlayer::treasuresOwed() >= owed) co_return;
+    }
+}
+
 }  // namespace
+
+void TreasureChestView::OfferOwed(const Object& owner) {
+    if (!s_isOffering && DataPlayer::treasuresOwed() > 0) StartTask(owner, OfferInTurn());
+}
 
 void TreasureChestView::Describe(Fields& field) {
     field.Required("openBtn", _openBtn);
@@ -135,9 +169,11 @@ Tween TreasureChestView::PlayChestAnimation() {
     return TweenValue<float>(*this, read, write, last, kLidSeconds).SetEase(Ease::Linear);
 }
 
-// Cash is paid with coins flying to the counter and saved at once; bait is given free, which saves.
+// Cash is paid with coins flying to the counter; bait is given free. Either is saved at once, in the one save that
+// settles the chest owed, so that a kill can neither lose the chest nor pay it twice.
 void TreasureChestView::Pay(int factor) {
     _isTaken = true;
+    DataPlayer::TakeTreasure();
     if (isCash) {
         FlyCoins(*_nothankBtn, _cashEnd);
         DataPlayer::CashUpdate(AddSaturating(0, int64_t{cash} * factor));
@@ -145,6 +181,8 @@ void TreasureChestView::Pay(int factor) {
         Kivro::AudioManager::Play(FactorySFX::clickSell());
     } else if (bait) {
         DataPlayer::IncreaseBaitCount(*bait, kBaitAmount * factor, /*free=*/true);
+    } else {
+        DataPlayer::Save();
     }
     GetComponent<Kivro::View>()->Close();
 }

@@ -17,9 +17,14 @@ class Text;
 namespace Game {
 
 // The treasure chest's screen: the player opens the chest and takes what is inside, cash or bait, once for nothing or
-// three times over for a rewarded ad.
+// three times over for a rewarded ad. Taking it settles one chest that DataPlayer holds owed.
 class TreasureChestView : public Kivro::MonoCached {
 public:
+    // Opens the screen for every chest owed, one after the other, in a routine of the owner; does nothing while such a
+    // routine runs, which offers a chest owed meanwhile as well. A screen that closes with its chest untaken ends it,
+    // and the chest waits for the next offer.
+    static void OfferOwed(const host::Object& owner);
+
     // The chest holds a random amount of cash from the first up to the last, or this much bait.
     static constexpr int kCashFewest = 50;
     static constexpr int kCashLimit = 150;

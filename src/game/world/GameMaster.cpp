@@ -4,6 +4,7 @@
 #include "game/data/DataPlayer.h"
 #include "game/data/DataSettings.h"
 #include "game/data/GoogleSheetsLoader.h"
+#include "game/screens/TreasureChestView.h"
 #include "game/world/BGMHelper.h"
 #include "game/world/TimeManager.h"
 #include "game/world/WeatherManager.h"
@@ -53,6 +54,8 @@ void GameMaster::OnFirstFrame() {
     Follow(DataSettings::soundVolume(), [](float volume) { AudioManager::volumeSound().SetValue(volume); });
     Follow(DataSettings::vibration(), [](bool enabled) { Vibration::Enabled = enabled; });
     BGMHelper::PlayEverydayTune();
+    // A chest that was earned and not taken before the game ended, by a kill even, is there to open at once.
+    TreasureChestView::OfferOwed(*this);
 }
 
 }  // namespace Game

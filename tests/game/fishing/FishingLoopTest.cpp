@@ -217,6 +217,7 @@ TEST_F(FishingLoopTest, AChestComesAfterItsTimerAndIsNoFish) {
     EXPECT_TRUE(fishing->catchChest) << "a lost chest comes again";
     EXPECT_EQ(player->state, State::Default);
     EXPECT_TRUE(RunUntil([] { return bool(Scene::Find<TreasureChestView>()); }, 2));
+    EXPECT_EQ(DataPlayer::treasuresOwed(), 1) << "owed until it is taken";
     EXPECT_EQ(DataFishing::fishCaughtCount(), 1);
     EXPECT_EQ(DataFishing::fishCought().size(), 1u);
     EXPECT_FALSE(Scene::FindByPath("/Chest"));

@@ -9,6 +9,7 @@
 #include "game/missions/ZoneLockMap.h"
 #include "game/player/PlayerGUI.h"
 #include "game/screens/ProgressionManager.h"
+#include "game/screens/TreasureChestView.h"
 #include "host/physics/Collider.h"
 #include "host/storage/Preferences.h"
 #include "host/ui/Joystick.h"
@@ -35,6 +36,7 @@ protected:
     }
     static ZoneLockMap& Gate() { return *At("/CoralKey/Barrier").GetComponent<ZoneLockMap>(); }
     static bool IsBarrierUp() { return At("/CoralKey/Barrier").GetComponent<host::Collider>()->IsEnabled(); }
+    static bool IsChestShown() { return bool(host::Scene::Find<TreasureChestView>()); }
 };
 
 TEST_F(MissionRewardsTest, CoinsAndBaitArePaidInOrderAndKeptThroughACrash) {
@@ -50,6 +52,37 @@ TEST_F(MissionRewardsTest, CoinsAndBaitArePaidInOrderAndKeptThroughACrash) {
     EXPECT_EQ(DataPlayer::cash(), 50);
     EXPECT_EQ(DataPlayer::baits()[Bait::Worm], 3);
     EXPECT_EQ(DataMission::GetMissionProgressMissionDoing("Paying")->missionStepID, "Two");
+}
+
+// The step has moved on, and been saved, while the chest's screen is up: a kill then must not cost the chest, and the
+// chest offered again is paid once.
+TEST_F(MissionRewardsTest, TreasureOnItsScreenAtAKillIsOfferedAgainAndPaidOnce) {
+    EXPECT_EXIT(
+        {
+            StartPaying("[{missionRewardEnum: Treasure}]");
+            Land("Perch");
+            if (RunUntil(IsChestShown, 2)) std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(DataMission::GetMissionProgressMissionDoing("Paying")->missionStepID, "Two");
+    EXPECT_EQ(DataPlayer::treasuresOwed(), 1);
+
+    StartPaying("[{missionRewardEnum: Treasure}]");
+    ASSERT_TRUE(RunUntil(IsChestShown, 2)) << "offered again at the start";
+    RunSeconds(0.6);
+    Tap("Body/Open");
+    RunSeconds(1.5);
+    const int cash = DataPlayer::cash();
+    const std::map<Bait, int> baits = DataPlayer::baits();
+    Tap("Reward/Take");
+    EXPECT_TRUE(DataPlayer::cash() > cash || DataPlayer::baits() != baits);
+    EXPECT_EQ(DataPlayer::treasuresOwed(), 0);
+    EXPECT_EQ(DataPlayer::treasuresTaken(), 1);
+    ASSERT_TRUE(RunUntil([] { return !IsChestShown(); }, 2));
+    EXPECT_FALSE(RunUntil(IsChestShown, 3)) << "and only once";
+
+    StartPaying("[{missionRewardEnum: Treasure}]");
+    EXPECT_FALSE(RunUntil(IsChestShown, 3)) << "nor at the next start";
 }
 
 TEST_F(MissionRewardsTest, RodIsGivenFreeAndNotEquipped) {

@@ -160,6 +160,25 @@ TEST_F(RewardViewsTest, TheTreasureHoldsCashOrBaitAndTriplesForAnAd) {
     EXPECT_EQ(DataPlayer::baits()[Bait::Worm], worms + 6);
 }
 
+// As after a kill that left two chests earned and untaken.
+TEST_F(RewardViewsTest, ChestsOwedAtTheStartAreOfferedOneAfterTheOtherAndTakenOnceEach) {
+    DataPlayer::treasuresOwed() = 2;
+    Begin();
+    const auto isShown = [] { return bool(Scene::Find<TreasureChestView>()); };
+    for (int owed = 2; owed > 0; --owed) {
+        ASSERT_TRUE(RunUntil(isShown, 2)) << owed;
+        EXPECT_EQ(Scene::FindAll<TreasureChestView>().size(), 1u);
+        RunSeconds(0.6);
+        Tap("Open");
+        RunSeconds(1.5);
+        Tap("Take");
+        EXPECT_EQ(DataPlayer::treasuresOwed(), owed - 1);
+        ASSERT_TRUE(RunUntil([&] { return !isShown(); }, 2));
+    }
+    EXPECT_FALSE(RunUntil(isShown, 3));
+    EXPECT_EQ(DataPlayer::treasuresTaken(), 2);
+}
+
 TEST_F(RewardViewsTest, AStatThatABaitLacksHasNoLine) {
     Begin();
     Open<TreasureChestView>("screens/treasure.yaml");
