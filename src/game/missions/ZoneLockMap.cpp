@@ -7,6 +7,7 @@
 #include "game/player/Player.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/UINotificationText.h"
+#include "host/content/Localization.h"
 #include "host/physics/Collider.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/Scene.h"
@@ -31,6 +32,15 @@ constexpr Vec3 kBannerStartScale{0.9f, 0, 1};
 constexpr float kLockEndScale = 2;
 constexpr float kRingEndScale = 3;
 constexpr float kRingTurn = 720;
+constexpr std::string_view kIslandPlaceholder = "{ISLAND}";
+
+// What the gate says in the current language, with the island's name where the translation puts it.
+std::string Announcement(std::string_view term, const TicketDataSO& ticket) {
+    std::string text = host::Localization::Translate(term);
+    if (const size_t at = text.find(kIslandPlaceholder); at != std::string::npos)
+        text.replace(at, kIslandPlaceholder.size(), ticket.ticketLocationName.Text());
+    return text;
+}
 
 }  // namespace
 
@@ -161,14 +171,14 @@ void ZoneLockMap::FinishUnlock() {
     if (_oldTargetCam) camera.SetFollowTransform(*_oldTargetCam);
     camera.ResetCamera();
     ShowUI();
-    UINotificationText::Push("Hohoho " + _ticketDataSOUnlock->ticketLocationName + " unlocked!");
+    UINotificationText::Push(Announcement("island_unlockedToast", *_ticketDataSOUnlock));
 }
 
 void ZoneLockMap::EffectUnlockUI() {
     if (!_canvasEffectUnlock) return;
     const float appear = _durationAppearUI;
     _sequenceEffectUnlock.Kill();
-    _textUnlockNewIsland->SetText(_ticketDataSOUnlock->ticketLocationName + " Unlocked");
+    _textUnlockNewIsland->SetText(Announcement("island_unlocked", *_ticketDataSOUnlock));
     EnableUI(true);
     SetAlphaCanvasGroup(0);
     _rootTransform->SetLocalScale(kBannerStartScale);
