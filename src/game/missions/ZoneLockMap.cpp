@@ -8,6 +8,7 @@
 #include "game/screens/MainGUI.h"
 #include "game/screens/UINotificationText.h"
 #include "host/content/Localization.h"
+#include "host/core/Text.h"
 #include "host/physics/Collider.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/Scene.h"
@@ -32,14 +33,10 @@ constexpr Vec3 kBannerStartScale{0.9f, 0, 1};
 constexpr float kLockEndScale = 2;
 constexpr float kRingEndScale = 3;
 constexpr float kRingTurn = 720;
-constexpr std::string_view kIslandPlaceholder = "{ISLAND}";
 
 // What the gate says in the current language, with the island's name where the translation puts it.
 std::string Announcement(std::string_view term, const TicketDataSO& ticket) {
-    std::string text = host::Localization::Translate(term);
-    if (const size_t at = text.find(kIslandPlaceholder); at != std::string::npos)
-        text.replace(at, kIslandPlaceholder.size(), ticket.ticketLocationName.Text());
-    return text;
+    return host::ReplaceAll(host::Localization::Translate(term), "{ISLAND}", ticket.ticketLocationName.Text());
 }
 
 }  // namespace
