@@ -9,6 +9,8 @@
 #include "game/screens/UIPointerClick.h"
 #include "game/screens/UIPointerDrag.h"
 #include "game/tutorial/IDButtonManager.h"
+#include "host/content/Localization.h"
+#include "host/core/Text.h"
 #include "host/scene/Scene.h"
 #include "host/tween/Sequence.h"
 #include "host/ui/Button.h"
@@ -184,8 +186,9 @@ void FishingGUI::StartFishingBattle(float control, float rodResilience, float ba
 
 void FishingGUI::ResultNotice(const CaughtFish& data, std::string_view notice) {
     const auto rank = static_cast<size_t>(data.rality);
-    _resultNotice->SetText(fmt::format("You catch ' <color={}>{}</color> ' - {} kg", kRarityColors[rank],
-                                       FishDisplayName(data.fishName), data.weight));
+    const std::string fish = fmt::format("<color={}>{}</color>", kRarityColors[rank], FishDisplayName(data.fishName));
+    const std::string caught = ReplaceAll(Localization::Translate("fishing_caught"), "{FISH}", fish);
+    _resultNotice->SetText(ReplaceAll(caught, "{WEIGHT}", fmt::format("{}", data.weight)));
     _resultNotice->GetTransform().Child(0).GetComponent<Text>()->SetText(std::string(notice));
     if (const auto species = FishingUltilities::GetFishByName(data)) _resultIcon->SetSprite(species->sprite);
     _resultIcon->SetNativeSize();

@@ -4,6 +4,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerGUI.h"
 #include "game/screens/MainGUI.h"
+#include "host/render/Renderer.h"
 #include "host/scene/Scene.h"
 
 namespace Game {
@@ -24,6 +25,7 @@ void CutsceneHold::Begin(const host::Ref<Player>& player, const host::Ref<MainGU
         if (line->IsHidden()) continue;
         line->Hide(true);
         _lines.push_back(line);
+        if (line->endPoint) HideBobber(*line->endPoint);
     }
 }
 
@@ -35,6 +37,20 @@ void CutsceneHold::End() {
     _hadRodOut = false;
     for (const host::Ref<FishingLine>& line : std::exchange(_lines, {})) {
         if (line) line->Hide(false);
+    }
+    for (const host::Ref<host::Renderer>& part : std::exchange(_bobbers, {})) {
+        if (part) part->SetEnabled(true);
+    }
+}
+
+// Whatever of it shows, afloat or put away: the float, its splashes and the fish's shadow under it. The angler's
+// fishing turns these parts' objects on and off, never the renderers, so each comes back as the angler left it.
+void CutsceneHold::HideBobber(const host::Transform& bobber) {
+    for (const host::Ref<host::Renderer>& part :
+         bobber.GetComponentsInChildren<host::Renderer>(host::Include::Inactive)) {
+        if (!part->IsEnabled()) continue;
+        part->SetEnabled(false);
+        _bobbers.push_back(part);
     }
 }
 

@@ -7,17 +7,13 @@
 #include "game/missions/TargetIdentifier.h"
 #include "game/tutorial/TutorialChain.h"
 #include "host/content/Assets.h"
+#include "host/core/Text.h"
 #include "host/scene/Template.h"
 
 namespace Game {
 namespace {
 
-std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
+using host::ReplaceAll;
 
 // The name of the target, where there is one.
 std::string FillTarget(std::string text, std::string_view placeholder, const Target& target) {

@@ -2,6 +2,7 @@
 
 #include "game/data/Fwd.h"
 #include "host/content/Assets.h"
+#include "host/content/Phrase.h"
 
 namespace Game {
 
@@ -14,7 +15,7 @@ public:
     std::string ticketID;
     std::shared_ptr<host::Sprite> ticketSprite;
     // The island, as the unlock banner and its toast name it.
-    std::string ticketLocationName;
+    host::Phrase ticketLocationName;
 
 private:
     void OnLoaded() override { ticketID = Name(); }

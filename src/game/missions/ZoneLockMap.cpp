@@ -7,6 +7,8 @@
 #include "game/player/Player.h"
 #include "game/screens/MainGUI.h"
 #include "game/screens/UINotificationText.h"
+#include "host/content/Localization.h"
+#include "host/core/Text.h"
 #include "host/physics/Collider.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/Scene.h"
@@ -31,6 +33,11 @@ constexpr Vec3 kBannerStartScale{0.9f, 0, 1};
 constexpr float kLockEndScale = 2;
 constexpr float kRingEndScale = 3;
 constexpr float kRingTurn = 720;
+
+// What the gate says in the current language, with the island's name where the translation puts it.
+std::string Announcement(std::string_view term, const TicketDataSO& ticket) {
+    return host::ReplaceAll(host::Localization::Translate(term), "{ISLAND}", ticket.ticketLocationName.Text());
+}
 
 }  // namespace
 
@@ -161,14 +168,14 @@ void ZoneLockMap::FinishUnlock() {
     if (_oldTargetCam) camera.SetFollowTransform(*_oldTargetCam);
     camera.ResetCamera();
     ShowUI();
-    UINotificationText::Push("Hohoho " + _ticketDataSOUnlock->ticketLocationName + " unlocked!");
+    UINotificationText::Push(Announcement("island_unlockedToast", *_ticketDataSOUnlock));
 }
 
 void ZoneLockMap::EffectUnlockUI() {
     if (!_canvasEffectUnlock) return;
     const float appear = _durationAppearUI;
     _sequenceEffectUnlock.Kill();
-    _textUnlockNewIsland->SetText(_ticketDataSOUnlock->ticketLocationName + " Unlocked");
+    _textUnlockNewIsland->SetText(Announcement("island_unlocked", *_ticketDataSOUnlock));
     EnableUI(true);
     SetAlphaCanvasGroup(0);
     _rootTransform->SetLocalScale(kBannerStartScale);

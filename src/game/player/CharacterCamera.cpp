@@ -23,6 +23,32 @@ constexpr float kCrampedDistance = 1.5f;
 // Degrees a second that the view rises over a cramped player and settles again.
 constexpr float kLiftSpeed = 120;
 
+// Where a camera stands about the point that it follows: degrees about the up axis from forward, degrees above the
+// level, and metres.
+struct Orbit {
+    float yaw = 0;
+    float pitch = 0;
+    float distance = 0;
+};
+
+Orbit OrbitOf(Vec3 offset) {
+    const float distance = glm::length(offset);
+    if (distance == 0) return {};
+    return {glm::degrees(std::atan2(offset.x, offset.z)), glm::degrees(std::asin(offset.y / distance)), distance};
+}
+
+Vec3 OffsetOf(const Orbit& orbit) {
+    const float yaw = glm::radians(orbit.yaw);
+    const float pitch = glm::radians(orbit.pitch);
+    return orbit.distance * Vec3(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw));
+}
+
+// The way from one orbit to the other that turns the shorter way round.
+Orbit Between(const Orbit& from, const Orbit& to, float share) {
+    const float turn = std::remainder(to.yaw - from.yaw, 360.0f);
+    return {from.yaw + turn * share, Lerp(from.pitch, to.pitch, share), Lerp(from.distance, to.distance, share)};
+}
+
 }  // namespace
 
 void CharacterCamera::Describe(Fields& field) {
@@ -113,18 +139,17 @@ void CharacterCamera::StopShaking() {
 
 void CharacterCamera::FocusOnTarget(Transform& target, float focusDuration, float transitionTime) {
     if (std::exchange(_isFocusing, true)) return;
-    _initialPosition = GetTransform().Position();
     _initialRotation = GetTransform().Rotation();
     _initialDistance = TargetDistance;
 
     // It rises about its own level axis, so that no heading takes it under the sea floor.
-    const Quat towardsTarget = LookRotation(target.Position() - _initialPosition);
+    const Quat towardsTarget = LookRotation(target.Position() - GetTransform().Position());
     const Vec3 away = towardsTarget * AngleAxis(kFocusTilt, kRight) * -kForward;
     const float distance = MinDistance + MaxDistance / kFocusDistanceDivisor;
-    _focusTween =
-        FlyTo(target.Position() + away * distance, LookRotation(-away), distance, transitionTime, Ease::InOutSine)
-            .AppendInterval(focusDuration)
-            .OnComplete(target, [this, &target] { SetFollowTransform(target); });
+    _focusTween = FlyTo(target.Position() + away * distance - FollowTransform->Position(), LookRotation(-away),
+                        distance, transitionTime, Ease::InOutSine)
+                      .AppendInterval(focusDuration)
+                      .OnComplete(target, [this, &target] { SetFollowTransform(target); });
 }
 
 void CharacterCamera::ResetCameraFocus(Transform& player, float transitionTime) {
@@ -133,8 +158,10 @@ void CharacterCamera::ResetCameraFocus(Transform& player, float transitionTime) 
     // the hands, through the camera.
     _focusTween.Kill();
     _resetTween.Kill();
-    _resetTween = FlyTo(_initialPosition, _initialRotation, _initialDistance, transitionTime, Ease::OutSine)
-                      .OnStart(player, [this, &player] { SetFollowTransform(player); })
+    SetFollowTransform(player);
+    // It lands where following puts it, wherever the player has gone meanwhile.
+    _resetTween = FlyTo(_initialRotation * Vec3(FollowPointFraming, -_initialDistance), _initialRotation,
+                        _initialDistance, transitionTime, Ease::OutSine)
                       .OnComplete(*this, [this] { _isFocusing = false; });
 }
 
@@ -184,12 +211,21 @@ void CharacterCamera::Zoom(float distance, float duration) {
     zoomTween = TweenField(*this, TargetDistance, distance, duration).SetEase(Ease::InSine);
 }
 
-Sequence CharacterCamera::FlyTo(Vec3 position, Quat rotation, float distance, float seconds, Ease ease) {
+// A straight line from behind the player to a view of the water in front of them, or back, would pass through their
+// head. The flight swings round the followed point instead, never nearer to it than the nearer of its two ends.
+Sequence CharacterCamera::FlyTo(Vec3 offset, Quat rotation, float distance, float seconds, Ease ease) {
     _focusTween.Kill();
     _resetTween.Kill();
+    const Orbit from = OrbitOf(GetTransform().Position() - FollowTransform->Position());
+    const Orbit to = OrbitOf(offset);
+    const Quat startRotation = GetTransform().Rotation();
+    _flightShare = 0;
+    const auto fly = [this, from, to, startRotation, rotation] {
+        GetTransform().SetPosition(FollowTransform->Position() + OffsetOf(Between(from, to, _flightShare)));
+        GetTransform().SetRotation(Slerp(startRotation, rotation, _flightShare));
+    };
     return Sequence(*this)
-        .Append(TweenPosition(GetTransform(), position, seconds).SetEase(ease))
-        .Join(TweenRotation(GetTransform(), rotation, seconds).SetEase(ease))
+        .Append(TweenField(*this, _flightShare, 1, seconds).SetEase(ease).OnUpdate(*this, fly))
         .Join(TweenField(*this, TargetDistance, distance, seconds));
 }
 

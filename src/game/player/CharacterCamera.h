@@ -75,7 +75,8 @@ private:
     // again once the way behind is clear.
     void LiftWhileCramped(float seconds);
     void Zoom(float distance, float duration);
-    host::Sequence FlyTo(host::Vec3 position, host::Quat rotation, float distance, float seconds, host::Ease ease);
+    // To this offset from the followed point.
+    host::Sequence FlyTo(host::Vec3 offset, host::Quat rotation, float distance, float seconds, host::Ease ease);
 
     // Within this many degrees of the boat's heading, the swing slows down.
     float _offsetRadius = 5;
@@ -96,9 +97,10 @@ private:
     bool _isIgnoreControl = false;
 
     // Where a focus began.
-    host::Vec3 _initialPosition;
     host::Quat _initialRotation;
     float _initialDistance = 0;
+    // How far a flight has come, from 0 to 1.
+    float _flightShare = 0;
 };
 
 }  // namespace Game

@@ -273,7 +273,7 @@ TEST_F(DialogTest, ShippedDialoguesEndWithAVerdictAndCallOnlyTheGamesFunctions) 
 
 // Every node of every shipped dialogue, opened as the panel shows it, in every language and at the shapes of screen
 // that phones and tablets have: no text spills out of its box, none is cut off by the screen or a mask, and the
-// answers neither overlap nor fall below a finger's size.
+// answers neither overlap each other, the card or the person spoken to, nor fall below a finger's size.
 TEST_F(DialogTest, EveryShippedNodeFitsItsBoxAtEveryShapeOfScreenInEveryLanguage) {
     struct Shape {
         const char* name;
@@ -283,6 +283,8 @@ TEST_F(DialogTest, EveryShippedNodeFitsItsBoxAtEveryShapeOfScreenInEveryLanguage
         {"16:9", {1280, 720}}, {"4:3", {1024, 768}}, {"19.5:9", {2340, 1080}}, {"21:9", {2520, 1080}}};
     constexpr float kSmallestTarget = 96;
     constexpr float kSlack = 0.5f;
+    // The middle of the screen's width, where the person spoken to and a name as long as "La vieja Ida" stand.
+    constexpr float kSpeakerShare = 0.2f;
     const auto visibleRects = [] {
         std::map<std::string, Rect> rects;
         for (const VisibleElement& element : InspectCanvas()) rects.emplace(element.path, element.rect);
@@ -303,7 +305,15 @@ TEST_F(DialogTest, EveryShippedNodeFitsItsBoxAtEveryShapeOfScreenInEveryLanguage
             EXPECT_TRUE(shown != visible.end() && testing::Value(shown->second.size, IsNear(rect.size, kSlack)))
                 << "cut off";
         }
+        // The person spoken to stands in the middle of the picture with their name over their head, and the card
+        // names them too: the answers leave both clear.
+        const Vec2 screen(Screen::Size());
         std::vector<Rect> answers;
+        std::vector<Rect> keptClear{{{screen.x * (0.5f - kSpeakerShare / 2), 0}, {screen.x * kSpeakerShare, screen.y}}};
+        for (const char* part : {"Sentence", "Sentence/Name"}) {
+            const SceneObject& card = At(fmt::format("/HUD/Conversation/Stage/{}", part));
+            if (card.IsActive()) keptClear.push_back(RectTransform::Of(card.GetTransform()).ScreenRect());
+        }
         for (const Ref<Button>& button : At("/HUD/Conversation/Stage/Answers").GetComponentsInChildren<Button>()) {
             if (!button->IsRunning()) continue;
             const Vec2 extent = RectTransform::Of(*button).Size();
@@ -312,6 +322,11 @@ TEST_F(DialogTest, EveryShippedNodeFitsItsBoxAtEveryShapeOfScreenInEveryLanguage
             for (const Rect& other : answers) {
                 const Vec2 overlap = rect.Intersection(other).size;
                 EXPECT_LE(std::min(overlap.x, overlap.y), kSlack) << where << " " << button->Label() << " overlaps";
+            }
+            for (const Rect& clear : keptClear) {
+                const Vec2 overlap = rect.Intersection(clear).size;
+                EXPECT_LE(std::min(overlap.x, overlap.y), kSlack)
+                    << where << " " << button->Label() << " covers the speaker";
             }
             answers.push_back(rect);
         }

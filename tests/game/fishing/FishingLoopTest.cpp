@@ -142,7 +142,7 @@ TEST_F(FishingLoopTest, ALandingSpendsBaitKeepsRecordsAndTellsTheMissions) {
 
     Land();
     ASSERT_EQ(player->state, State::HoldingFish);
-    EXPECT_TRUE(IsShowing(fmt::format("You catch ' Sardine ' - {} kg", DataFishing::fishCought().at(0).weight)));
+    EXPECT_TRUE(IsShowing(fmt::format("Caught: Sardine, {} kg", DataFishing::fishCought().at(0).weight)));
     EXPECT_TRUE(IsShowing("NEW !!!"));
     ExpectFreedom(State::HoldingFish);
 
@@ -321,6 +321,31 @@ TEST_P(FishingStageTest, APauseLetsTheCastRunToItsEnd) {
         EXPECT_EQ(DataFishing::fishCought().size(), 1u);
     }
     ExpectFreedom(DataFishing::fishCought().empty() ? State::Fishing : State::HoldingFish);
+}
+
+// From a pier, a straight flight between the view behind the angler and the one over a far cast passes just over
+// their head, and through their hat on the way back. The camera swings round them instead, and lands behind them.
+TEST_F(FishingLoopTest, CameraFliesToARevealAndBackWellClearOfTheAngler) {
+    Begin("[{fishName: Pike, weightMin: 1, model: templates/fish/Sardine.yaml}]");
+    pond->GetComponent<FishingArea>()->fishingZone->listFishs()[0]->rality = FishRarity::Epic;
+    Spawn("{components: {BoxCollider: {center: [0, 2, 0], size: [3, 1, 3]}}}");
+    Teleport({0, 2.6f, 0});
+    RunSeconds(1);
+    const CharacterCamera& camera = *player->characterCamera;
+    const Transform& head = At("/Player/Body/Head").GetTransform();
+    const auto distance = [&] { return glm::distance(camera.GetTransform().Position(), head.Position()); };
+    const float following = distance();
+
+    Cast(0.9);
+    AwaitBite();
+    Decide(true);
+    float nearest = distance();
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        nearest = std::min(nearest, distance());
+    }
+    EXPECT_GE(nearest, camera.MinDistance);
+    EXPECT_NEAR(distance(), following, 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, FishingStageTest,

@@ -10,6 +10,7 @@
 #include "game/player/PlayerGUI.h"
 #include "game/screens/ProgressionManager.h"
 #include "game/screens/TreasureChestView.h"
+#include "host/content/Localization.h"
 #include "host/physics/Collider.h"
 #include "host/storage/Preferences.h"
 #include "host/ui/Joystick.h"
@@ -151,6 +152,32 @@ TEST_F(MissionRewardsTest, OpenGateStaysOpenWithoutItsScene) {
     EXPECT_FALSE(MissionTargetObjectManager::instance()->ZoneLock());
     EXPECT_TRUE(Gate().CheckMapUnlocked());
 }
+
+// What the opening gate says in a language, with the island's own name in it.
+struct GateWords {
+    const char* name;
+    const char* language;
+    const char* banner;
+    const char* toast;
+};
+
+class GateWordsTest : public MissionRewardsTest, public testing::WithParamInterface<GateWords> {};
+
+TEST_P(GateWordsTest, BannerAndToastNameTheIslandInThePlayersLanguage) {
+    const GateWords words = GetParam();
+    host::Localization::SetCurrentLanguage(words.language);
+    StartPaying("[{missionRewardEnum: Ticket, ticketReward: {ticketData: missions/tickets.yaml#CoralKeyTicket}}]");
+    Land("Perch");
+    EXPECT_TRUE(RunUntil([&words] { return IsShowing(words.banner); }, 3));
+    EXPECT_TRUE(RunUntil([&words] { return IsShowing(words.toast); }, 9));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GateWordsTest,
+                         testing::Values(GateWords{"Spanish", "Español", "Cayo Coral desbloqueado",
+                                                   "¡Jo, jo, jo! ¡Cayo Coral desbloqueado!"},
+                                         GateWords{"Vietnamese", "Tiếng Việt", "Đã mở khóa Đảo San Hô",
+                                                   "Hô hô hô! Đã mở khóa Đảo San Hô!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionRewardsTest, TicketOfAnotherGateOpensNothing) {
     WriteContent("missions/tickets.yaml",

@@ -18,6 +18,7 @@
 #include "host/content/Assets.h"
 #include "host/input/Input.h"
 #include "host/render/LineRenderer.h"
+#include "host/render/Renderer.h"
 #include "host/ui/Button.h"
 #include "host/ui/Inspection.h"
 #include "host/ui/Joystick.h"
@@ -45,7 +46,7 @@ TEST_F(StoryPiecesTest, MinigameCountsItsPickupsInTheStepTextAndEndsAtTheLast) {
     int done = 0;
     minigame.SetUpMinigame([&] { texts.push_back(minigame.ConvertMissionDes("Shards")); }, [&] { ++done; });
     RunFrames(2);
-    EXPECT_EQ(minigame.ConvertMissionDes("Shards"), "Shards(0/3)");
+    EXPECT_EQ(minigame.ConvertMissionDes("Shards"), "Shards (0/3)");
     EXPECT_EQ(minigame.ConvertMissionDes(""), "");
 
     // Picked up out of order, and one of them twice over.
@@ -57,7 +58,7 @@ TEST_F(StoryPiecesTest, MinigameCountsItsPickupsInTheStepTextAndEndsAtTheLast) {
         EXPECT_FALSE(item.GetObject().IsActive()) << name;
         EXPECT_EQ(item.GetTitleInteract(), "Collect");
     }
-    EXPECT_THAT(texts, testing::ElementsAre("Shards(1/3)", "Shards(2/3)", "Shards(3/3)"));
+    EXPECT_THAT(texts, testing::ElementsAre("Shards (1/3)", "Shards (2/3)", "Shards (3/3)"));
     EXPECT_EQ(done, 1);
 }
 
@@ -110,7 +111,7 @@ TEST_F(ReachZoneTest, WithATutorialTheStepEndsOnlyWhenTheTutorialDoes) {
     EXPECT_EQ(arrivals, 1);
 }
 
-// The controls, the rod and the lines of anglers nearby make way for the leap, and come back as they were.
+// The controls, the rod and the lines and bobbers of anglers nearby make way for the leap, and come back as they were.
 TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) {
     GiveTheRod();
     StartGame();
@@ -123,13 +124,22 @@ TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) 
     RunSeconds(0.5);
     const SceneObject& bobber = player->fishing->Bobber().GetObject();
     ASSERT_TRUE(IsOnScreen("CastButton") && bobber.IsActive());
-    // Another angler's cast beside the player.
-    const LineRenderer& otherLine = *Spawn(R"(
+    // Another angler's cast beside the player, its bobber afloat.
+    const SceneObject& otherCast = Spawn(R"(
         components: {LineRenderer: {}, FishingLine: {startPoint: Tip, endPoint: Bobber}}
-        children: [{name: Tip, position: [0, 2, 0]}, {name: Bobber, position: [0, 0, 8]}])")
-                                         .GetComponent<LineRenderer>();
+        children:
+          - {name: Tip, position: [0, 2, 0]}
+          - {name: Bobber, position: [0, 0, 8], children: [{name: Float, template: models/bobber.glb}]})");
+    const LineRenderer& otherLine = *otherCast.GetComponent<LineRenderer>();
+    const std::vector<Ref<Renderer>> otherBobber =
+        otherCast.GetTransform().FindDescendant("Bobber")->GetComponentsInChildren<Renderer>();
+    const auto isBobberShown = [&otherBobber] {
+        return std::ranges::all_of(otherBobber, [](const Ref<Renderer>& part) { return part->IsEnabled(); });
+    };
     RunFrames(2);
     ASSERT_TRUE(otherLine.IsEnabled());
+    ASSERT_FALSE(otherBobber.empty());
+    ASSERT_TRUE(isBobberShown());
 
     shark->ActiveCuscene();
     RunSeconds(0.5);
@@ -140,6 +150,7 @@ TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) 
     EXPECT_FALSE(bobber.IsActive());
     EXPECT_FALSE(At("/Player/Body/Tackle/Line").IsActive());
     EXPECT_FALSE(otherLine.IsEnabled());
+    EXPECT_TRUE(std::ranges::none_of(otherBobber, [](const Ref<Renderer>& part) { return part->IsEnabled(); }));
     EXPECT_NE(camera.FollowTransform, followed);
     EXPECT_TRUE(Scene::FindByPath("/SharkLeap/Shark")->GetTransform().ChildCount() > 0);
     RunSeconds(3.7);
@@ -149,6 +160,7 @@ TEST_F(StoryPiecesTest, SharkSceneHidesTheControlsAndTheRodAndEndsWithTheToast) 
     for (const char* control : {"Joystick", "Jump", "CastButton", "Bag"}) EXPECT_TRUE(CanTap(control)) << control;
     EXPECT_TRUE(bobber.IsActive());
     EXPECT_TRUE(otherLine.IsEnabled());
+    EXPECT_TRUE(isBobberShown());
     EXPECT_EQ(camera.FollowTransform, followed);
     EXPECT_TRUE(IsShowing("There it is! That shark's mine!"));
 

@@ -1,3 +1,4 @@
+#include "game/boats/BoatManager.h"
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
 #include "game/data/Events.h"
@@ -10,6 +11,7 @@
 #include "game/screens/TabInventoryItem.h"
 #include "game/screens/TreasureChestView.h"
 #include "game/tutorial/IDButtonManager.h"
+#include "host/core/Screen.h"
 #include "host/input/Input.h"
 #include "host/ui/Inspection.h"
 #include "host/ui/RectTransform.h"
@@ -174,6 +176,25 @@ TEST_F(HudTest, FadedHudTakesNoTouches) {
     Input::FingerMove(0, settings - Vec2(100, 0));
     RunFrames(2);
     EXPECT_GT(Angle(view, At("/CameraRig").GetTransform().Rotation()), 5);
+}
+
+// The jump button and the boat pad come and go with the player's state, and a screen may hold both at once: none of
+// the pad's parts, its speed readout among them, lies over the jump button at any shape of screen.
+TEST_F(HudTest, BoatPadKeepsClearOfTheJumpButton) {
+    StartGame();
+    Scene::Find<BoatManager>()->TurnUIControlBoat(true);
+    RunFrames(2);
+    const RectTransform& jump = RectTransform::Of(At("/HUD/Jump").GetTransform());
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2520, 1080)}) {
+        Screen::Resize(size);
+        RunFrames(2);
+        for (const char* part : {"Speed", "Forward", "Back", "Left", "Right"}) {
+            const Rect rect =
+                RectTransform::Of(At(fmt::format("/HUD/BoatPad/Controls/{}", part)).GetTransform()).ScreenRect();
+            const Vec2 overlap = rect.Intersection(jump.ScreenRect()).size;
+            EXPECT_LE(std::min(overlap.x, overlap.y), 0.5f) << part << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr const char* kScreens[] = {"screens/bag.yaml",         "screens/fish-ma
                                     "screens/tackle-shop.yaml", "screens/boat-shop.yaml",   "screens/settings.yaml",
                                     "screens/suitcase.yaml",    "screens/treasure.yaml"};
 constexpr Vec2i kSizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+// The HUD's buttons in the top right corner, which stay on behind a screen, dimmed.
+constexpr const char* kHudCorner[] = {"/HUD/Main/Bestiary", "/HUD/Main/Bag", "/HUD/Main/Settings"};
 constexpr float kSmallestTarget = 96;
 constexpr float kSlack = 0.5f;
 
@@ -58,6 +60,7 @@ private:
             Screen::Resize(size);
             RunFrames(2);
             CheckLabels(view);
+            CheckClearOfTheHud(view);
         }
         for (const Ref<Button>& button : view.GetComponentsInChildren<Button>()) {
             const Vec2 size = RectTransform::Of(*button).Size();
@@ -67,6 +70,18 @@ private:
         for (const Ref<InventoryItem>& card : view.GetComponentsInChildren<InventoryItem>()) {
             card->GetButton().onClick.Raise();
             CheckLabels(view);
+        }
+    }
+
+    // A button of the screen over one of the HUD's would leave a finger between the two.
+    static void CheckClearOfTheHud(const Kivro::View& view) {
+        for (const char* path : kHudCorner) {
+            const Rect hud = RectTransform::Of(Scene::FindByPath(path)->GetTransform()).ScreenRect();
+            for (const Ref<Button>& button : view.GetComponentsInChildren<Button>()) {
+                const Vec2 overlap = RectTransform::Of(*button).ScreenRect().Intersection(hud).size;
+                EXPECT_LE(std::min(overlap.x, overlap.y), kSlack)
+                    << button->Label() << " over " << path << " at " << Screen::Size().x << "x" << Screen::Size().y;
+            }
         }
     }
 
