@@ -20,7 +20,7 @@ void CollectionMinigameMission::SetUpMinigame(Action updateCollect, Action actio
 
 std::string CollectionMinigameMission::ConvertMissionDes(const std::string& stringInput) const {
     if (stringInput.empty()) return stringInput;
-    return fmt::format("{} ({}/{})", stringInput, _amountItemCurrent, _amountItemTarget);
+    return fmt::format("{}({}/{})", stringInput, _amountItemCurrent, _amountItemTarget);
 }
 
 // One item at a time carries the indicator, the first to begin with.

@@ -226,10 +226,10 @@ TEST_F(StepConditionsTest, MinigameCountsItsPickupsAndEndsTheStepAtTheLast) {
               "Find the shards");
     const auto items = host::Scene::FindAll<ItemCollectionMinigame>();
     ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(RowLine("Chain"), "Find the shards (0/5)");
+    EXPECT_EQ(RowLine("Chain"), "Find the shards(0/5)");
     items[0]->InteractFunction({});
     items[1]->InteractFunction({});
-    EXPECT_EQ(RowLine("Chain"), "Find the shards (2/5)");
+    EXPECT_EQ(RowLine("Chain"), "Find the shards(2/5)");
     for (size_t i = 2; i < items.size(); ++i) items[i]->InteractFunction({});
     EXPECT_TRUE(IsStepOver());
     RunFrames(2);
@@ -318,7 +318,7 @@ TEST_F(StepConditionsTest, PersonWhoStartedTheMinigameStaysAndStartsNoSecond) {
 
     TalkTo(*Person());
     EXPECT_EQ(host::Scene::FindAll<ItemCollectionMinigame>().size(), 5u);
-    EXPECT_EQ(RowLine("Chain"), "Find the shards for Marlo (0/5)");
+    EXPECT_EQ(RowLine("Chain"), "Find the shards for Marlo(0/5)");
     ASSERT_TRUE(Person());
     EXPECT_EQ(Person()->GetTitleInteract(), "Talk");
     TalkTo(*Person());

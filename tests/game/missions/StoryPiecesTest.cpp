@@ -46,7 +46,7 @@ TEST_F(StoryPiecesTest, MinigameCountsItsPickupsInTheStepTextAndEndsAtTheLast) {
     int done = 0;
     minigame.SetUpMinigame([&] { texts.push_back(minigame.ConvertMissionDes("Shards")); }, [&] { ++done; });
     RunFrames(2);
-    EXPECT_EQ(minigame.ConvertMissionDes("Shards"), "Shards (0/3)");
+    EXPECT_EQ(minigame.ConvertMissionDes("Shards"), "Shards(0/3)");
     EXPECT_EQ(minigame.ConvertMissionDes(""), "");
 
     // Picked up out of order, and one of them twice over.
@@ -58,7 +58,7 @@ TEST_F(StoryPiecesTest, MinigameCountsItsPickupsInTheStepTextAndEndsAtTheLast) {
         EXPECT_FALSE(item.GetObject().IsActive()) << name;
         EXPECT_EQ(item.GetTitleInteract(), "Collect");
     }
-    EXPECT_THAT(texts, testing::ElementsAre("Shards (1/3)", "Shards (2/3)", "Shards (3/3)"));
+    EXPECT_THAT(texts, testing::ElementsAre("Shards(1/3)", "Shards(2/3)", "Shards(3/3)"));
     EXPECT_EQ(done, 1);
 }
 
