@@ -142,7 +142,7 @@ TEST_F(FishingLoopTest, ALandingSpendsBaitKeepsRecordsAndTellsTheMissions) {
 
     Land();
     ASSERT_EQ(player->state, State::HoldingFish);
-    EXPECT_TRUE(IsShowing(fmt::format("Caught: Sardine, {} kg", DataFishing::fishCought().at(0).weight)));
+    EXPECT_TRUE(IsShowing(fmt::format("You catch ' Sardine ' - {} kg", DataFishing::fishCought().at(0).weight)));
     EXPECT_TRUE(IsShowing("NEW !!!"));
     ExpectFreedom(State::HoldingFish);
 
