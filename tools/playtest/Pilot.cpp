@@ -72,7 +72,7 @@ void Pilot::GoTo(Vec3 target, float tolerance, double mostSeconds) {
     _game.RunFrame();
 }
 
-bool Pilot::WalkRound(Vec3 point, const std::function<void()>& whenStuck, double mostSeconds) {
+bool Pilot::WalkRound(Vec3 point, const std::function<bool()>& whenStuck, double mostSeconds) {
     constexpr float kCloseEnough = 1.5f;
     constexpr double kPatience = 0.8;
     constexpr double kSidestep = 0.6;
@@ -95,10 +95,12 @@ bool Pilot::WalkRound(Vec3 point, const std::function<void()>& whenStuck, double
             last = Position();
             if (stuck > kPatience) {
                 ReleaseStick();
-                if (whenStuck) whenStuck();
+                const bool wasHeldUp = whenStuck && whenStuck();
                 stuck = 0;
-                sidestep = kSidestep;
-                side = -side;
+                if (!wasHeldUp) {
+                    sidestep = kSidestep;
+                    side = -side;
+                }
             }
             Steer(ahead);
         }

@@ -24,8 +24,9 @@ public:
 
     // Towards a point, and round whatever stands in the way, as a person who walks into a post steps aside. Answers
     // whether it came within reach in time. Each time it gets stuck, the finger is lifted and `whenStuck` may see to
-    // what came up over the game meanwhile.
-    bool WalkRound(host::Vec3 point, const std::function<void()>& whenStuck = {}, double mostSeconds = 40);
+    // what came up over the game meanwhile, answering whether that was what held the player: a screen that took the
+    // stick's touch. The walk then goes straight on, for a step aside on a pier would be a step into the sea.
+    bool WalkRound(host::Vec3 point, const std::function<bool()>& whenStuck = {}, double mostSeconds = 40);
 
     // Into the ring that a step lays round the place on this marker, such as "/GullHarbour/Markers/PierEnd", until
     // the ring has taken the player in and gone, which it may have done already. What the step starts then may take the

@@ -49,6 +49,8 @@ constexpr int kCheapestBaitPrice = 20;
 constexpr double kSharkLeap = 6;
 // Seconds at the oars, from one island to the next, with room for backing off a pier or two.
 constexpr double kLongestVoyage = 240;
+// A walk that slips into the sea is set out on again from the beach, but not for ever.
+constexpr int kMostFalls = 3;
 // The way in to an island's beach beside its jetty, clear of the piers, in the island's own coordinates.
 struct Landing {
     std::string_view island;
@@ -258,26 +260,65 @@ private:
     static host::Vec2 HubOf(std::string_view island) { return std::ranges::find(kHubs, island, &Hub::island)->at; }
 
     // Back along the way that led here, through the island's hub and out along the way to the place. Just off a boat,
-    // the way starts at the hub.
+    // the way starts at the hub. A player who slips into the sea on the way wades ashore and sets out again.
     void WalkTowards(std::string_view place) {
         place = RouteTo(place).place;  // Kept as the place where the player stands, so it must outlive the call.
         if (place == _where) return;
+        for (int fall = 0; !SetOutFor(place); ++fall) {
+            Playtest::Expect(fall < kMostFalls,
+                             fmt::format("the player to keep out of the sea on the way to {}", place));
+            WadeAshore(IslandOf(place));
+        }
+        _where = place;
+    }
+
+    // Every point of the way is on land: answers false as soon as the player is in the water instead.
+    bool SetOutFor(std::string_view place) {
         const std::string_view island = IslandOf(place);
+        const auto walkOnLand = [&](host::Vec2 point) {
+            Walk(OnIsland(island, point));
+            return !IsSwimming();
+        };
         if (_where != kOffTheBoat) {
             Playtest::Expect(IslandOf(_where) == island, fmt::format("{} to be on this island", place));
             const Route& back = RouteTo(_where);
-            for (auto point = back.via.rbegin(); point != back.via.rend(); ++point) Walk(OnIsland(island, *point));
+            for (auto point = back.via.rbegin(); point != back.via.rend(); ++point) {
+                if (!walkOnLand(*point)) return false;
+            }
         }
-        Walk(OnIsland(island, HubOf(island)));
-        for (const host::Vec2& point : RouteTo(place).via) Walk(OnIsland(island, point));
-        _where = place;
+        if (!walkOnLand(HubOf(island))) return false;
+        return std::ranges::all_of(RouteTo(place).via, walkOnLand);
+    }
+
+    bool IsSwimming() const { return _pilot.GetPlayer().state == Game::Player::PlayerState::Swimming; }
+
+    // Out of the sea the way a boat comes in: round to the island's beach beside its jetty, clear of the piers, whose
+    // decks stand too high over the water to climb, and up the beach.
+    void WadeAshore(std::string_view island) {
+        const Landing& landing = *std::ranges::find(kLandings, island, &Landing::island);
+        _game.Shot("fallen-in");
+        _pilot.Surface();
+        Walk(OnIsland(island, landing.seaWay.back()));
+        GoAshore(landing);
+    }
+
+    // From the water by the jetty up the beach, or towards the island's hub when the landing names no place.
+    void GoAshore(const Landing& landing) {
+        if (landing.ashore.empty()) {
+            _where = kOffTheBoat;
+            return;
+        }
+        Walk(Pilot::PositionOf(Marker(landing.ashore)) + Vec3(2, 0, 2));
+        _where = RouteTo(landing.ashore).place;
     }
 
     // Towards a point, and round whatever stands in the way: a person who walks into a post steps aside.
     void Walk(Vec3 point) {
-        // A screen that came up meanwhile may have taken the stick's touch.
+        // A screen that came up meanwhile may have taken the stick's touch: once it is seen to, the walk goes on.
         const auto seeToIt = [this] {
-            if (_unblocker.IsInterrupted()) _unblocker.Unblock();
+            if (!_unblocker.IsInterrupted()) return false;
+            _unblocker.Unblock();
+            return true;
         };
         Playtest::Expect(_pilot.WalkRound(point, seeToIt),
                          fmt::format("the player to walk to ({}, {})", point.x, point.z));
@@ -472,8 +513,8 @@ private:
         _game.Wait(kGateOpening);
         _game.Shot("gate");
         // The ticket's reward and the scene hold the helm until they are over.
-        _game.WaitUntil("the helm back after the gate's scene", [] { return Playtest::CanTap("Controls/Right"); },
-                        kLongestScene);
+        _game.WaitUntil(
+            "the helm back after the gate's scene", [] { return Playtest::CanTap("Controls/Right"); }, kLongestScene);
     }
 
     // Sails in beside the island's jetty, where the beach meets it, steps off, wades ashore and walks on from the root
@@ -484,12 +525,7 @@ private:
         for (const host::Vec2& point : landing.seaWay) SailTo(OnIsland(island, point), "the beach");
         _game.TapWhenReady("Leave");
         _game.Wait(1);
-        if (!landing.ashore.empty()) {
-            Walk(Pilot::PositionOf(Marker(landing.ashore)) + Vec3(2, 0, 2));
-            _where = RouteTo(landing.ashore).place;
-        } else {
-            _where = kOffTheBoat;
-        }
+        GoAshore(landing);
         WalkTowards(place);
     }
 
@@ -629,12 +665,18 @@ private:
         }
     }
 
-    // Close enough is left alone, for a lesson may hold the screen.
+    // Close enough is left alone, for a lesson may hold the screen. Near enough in the water below a pier is not: no
+    // rod comes out there, so the player wades ashore and walks out again.
     void GoFishingAt(std::string_view place, float yaw) {
         constexpr float kCloseEnough = 5;
-        WalkTowards(place);
         const Vec3 spot = Pilot::PositionOf(Marker(place));
-        if (glm::distance(spot, _pilot.Position()) > kCloseEnough) Walk(spot);
+        for (int fall = 0;; ++fall) {
+            WalkTowards(place);
+            if (glm::distance(spot, _pilot.Position()) > kCloseEnough) Walk(spot);
+            if (!IsSwimming()) break;
+            Playtest::Expect(fall < kMostFalls, fmt::format("the player to keep out of the sea at {}", place));
+            WadeAshore(IslandOf(place));
+        }
         if (Game::TutorialManager::instance()->CurrentStep() || IsFacing(yaw)) return;
         _game.Wait(1.5);  // What a catch or a reward shows over the screen passes.
         Face(yaw);

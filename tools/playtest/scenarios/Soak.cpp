@@ -140,7 +140,11 @@ private:
 
     void WalkTo(std::initializer_list<Vec2> way) {
         for (const Vec2& point : way) {
-            const auto seeToIt = [this] { SeeToInterruptions(); };
+            const auto seeToIt = [this] {
+                const bool isHeldUp = Unblocker::IsInterrupted();
+                SeeToInterruptions();
+                return isHeldUp;
+            };
             Playtest::Expect(_pilot.WalkRound(OnIsland(point), seeToIt),
                              fmt::format("the player to walk to ({}, {})", point.x, point.y));
             TakeSampleIfDue();
