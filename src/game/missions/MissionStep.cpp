@@ -11,6 +11,7 @@
 #include "game/missions/StepConditionFactory.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/Player.h"
+#include "host/content/Localization.h"
 #include "host/physics/CharacterMotor.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Template.h"
@@ -19,7 +20,9 @@ namespace Game {
 
 using host::Log;
 
-MissionStep::MissionStep(MissionManager& missionManager) : _missionManager(missionManager) {}
+MissionStep::MissionStep(MissionManager& missionManager) : _missionManager(missionManager) {
+    host::Localization::LanguageChanged().Add(this, &MissionStep::RetellStep);
+}
 
 MissionStep::~MissionStep() = default;
 
@@ -89,6 +92,11 @@ void MissionStep::SetupMissionDataUpdate() {
     }
     _missionManager->DebugLog("{}", texts.DescriptionMission);
     Save();
+}
+
+void MissionStep::RetellStep() {
+    SetupMissionDataUpdate();
+    UpdateMissionUI();
 }
 
 void MissionStep::UpdateMissionUI() {

@@ -66,6 +66,8 @@ public:
     void Retire() { Renew(); }
 
 private:
+    // Writes the running step's row and hints again, in the language just chosen.
+    void RetellStep();
     void RewardsMission();
     void RemoveMissionDone();
     void CreateConditionScripts();

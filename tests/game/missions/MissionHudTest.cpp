@@ -1,6 +1,7 @@
 #include "game/missions/MissionHint.h"
 #include "game/missions/MissionRewardUI.h"
 #include "game/missions/MissionTest.h"
+#include "host/content/Localization.h"
 #include "host/render/Sprite.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
@@ -51,6 +52,22 @@ missionStepDatas:
     Land("Perch");
     RunFrames(2);
     EXPECT_EQ(manager->GetMissionList()->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(MissionHudTest, RowsSpeakTheLanguageJustChosen) {
+    WriteChains({{"Supper", R"(
+missionChainName: [Supper, Cena, Bữa tối]
+missionStepDatas:
+  - {missionID: A, missionName: [Land, Pesca, Câu], conditionMissionCompletion: [{missionConditionEnum: FishAmount, fishingAmount: {amount: 2}}]})"}});
+    StartMissions();
+    Land("Perch");
+    RunFrames(2);
+    ASSERT_TRUE(IsShowing("Supper") && IsShowing("Land (1/2)"));
+    host::Localization::SetCurrentLanguage("Español");
+    RunFrames(2);
+    EXPECT_TRUE(IsShowing("Cena"));
+    EXPECT_TRUE(IsShowing("Pesca (1/2)"));
+    EXPECT_FALSE(IsShowing("Land (1/2)"));
 }
 
 TEST_F(MissionHudTest, RewardStripHasASlotForEachThingToHold) {
