@@ -7,6 +7,7 @@
 #include "game/missions/Mission_1_15_CutsceneShark.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerControl.h"
+#include "game/player/PlayerGUI.h"
 #include "game/tutorial/TutorialManager.h"
 #include "kivro/view/ViewHelper.h"
 
@@ -113,11 +114,14 @@ void ConversationManager::FinishConversation() {
 void ConversationManager::LockPlayer(bool locked) {
     const auto player = host::Scene::Find<Player>();
     if (!player || !player->control) return;
-    // A player whom something else holds, at a boat's helm or in a cast, stays held once the talk is over.
+    // A player whom something else holds, at a boat's helm or in a cast, stays held once the talk is over. The
+    // joystick and the jump button, which would stand under the dialogue's card, go and come back with the hold.
     if (locked) {
         _hasLockedPlayer = std::exchange(player->control->canMove, false);
+        if (_hasLockedPlayer && player->playerGUI) player->playerGUI->ShowPlayControls(false);
     } else if (std::exchange(_hasLockedPlayer, false)) {
         player->control->canMove = true;
+        if (player->playerGUI) player->playerGUI->ShowPlayControls(true);
     }
 }
 

@@ -33,6 +33,7 @@ protected:
             std::move(graph), [&] { verdict += "agree"; }, [&] { verdict += "disagree"; });
         RunSeconds(0.5);
         lockedDuringTalk = !player->control->canMove;
+        controlsDuringTalk = IsOnScreen("Joystick") || IsOnScreen("Jump");
         for (int press = 0; press < 20 && conversation.IsPlaying(); ++press) {
             Input::KeyDown(Key::Enter);
             RunFrames();
@@ -49,6 +50,7 @@ protected:
     }
 
     bool lockedDuringTalk = false;
+    bool controlsDuringTalk = false;
 
 private:
     int _dialogs = 0;
@@ -65,7 +67,12 @@ TEST_F(ConversationTest, CallerAlwaysHearsWhetherThePlayerAgreed) {
     for (const auto& [functions, verdict] : cases) {
         EXPECT_EQ(Converse(functions), verdict) << functions;
         EXPECT_TRUE(lockedDuringTalk);
+        EXPECT_FALSE(controlsDuringTalk);
         EXPECT_TRUE(player->control->canMove);
+        // The repair's scene, which that ending starts, holds the controls itself.
+        if (functions != "FixLightHouse") {
+            EXPECT_TRUE(IsOnScreen("Joystick") && IsOnScreen("Jump"));
+        }
         EXPECT_FALSE(ConversationManager::instance()->IsPlaying());
     }
     EXPECT_EQ(Converse(std::shared_ptr<talvenor::DialogNodeGraph>()), "disagree");
