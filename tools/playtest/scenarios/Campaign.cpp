@@ -472,8 +472,8 @@ private:
         _game.Wait(kGateOpening);
         _game.Shot("gate");
         // The ticket's reward and the scene hold the helm until they are over.
-        _game.WaitUntil("the helm back after the gate's scene", [] { return Playtest::CanTap("Controls/Right"); },
-                        kLongestScene);
+        _game.WaitUntil(
+            "the helm back after the gate's scene", [] { return Playtest::CanTap("Controls/Right"); }, kLongestScene);
     }
 
     // Sails in beside the island's jetty, where the beach meets it, steps off, wades ashore and walks on from the root
