@@ -57,8 +57,8 @@ protected:
 
     // Starts the game on the folder, plays a little, and expects it to answer as a sound game does.
     ProgramResult Play() const {
-        const ProgramResult result = RunProgram(fmt::format("playtest - --data-dir '{}'", Saves().string()),
-                                                "wait 3\nkey B down\nwait 1\nkey B up\nwait 1\nstate\n");
+        ProgramResult result = RunProgram(fmt::format("playtest - --data-dir '{}'", Saves().string()),
+                                          "wait 3\nkey B down\nwait 1\nkey B up\nwait 1\nstate\n");
         EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(result.errors);
         EXPECT_FALSE(result.output.empty());
         if (!result.output.empty()) {

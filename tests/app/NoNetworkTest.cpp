@@ -26,13 +26,16 @@ Function Next(const char* name) {
 
 }  // namespace
 
-// Every network connection and name look-up of this program passes here first, so that a test can count them.
+// Every network connection and name look-up of this program passes here first, so that a test can count them. The
+// system headers name the parameters with reserved names, which this code may not use.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int connect(int socket, const sockaddr* address, socklen_t length) {
     static const auto next = Next<int (*)(int, const sockaddr*, socklen_t)>("connect");
     if (address && (address->sa_family == AF_INET || address->sa_family == AF_INET6)) ++s_connections;
     return next(socket, address, length);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** found) {
     static const auto next = Next<int (*)(const char*, const char*, const addrinfo*, addrinfo**)>("getaddrinfo");
     ++s_lookups;

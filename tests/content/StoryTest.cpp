@@ -297,7 +297,7 @@ TEST_F(StoryTest, EveryPersonAndPlaceIsNamedInEveryLanguage) {
     for (const auto& [id, target] : targets) {
         EXPECT_TRUE(Localization::Has(target->nameTarget)) << id << " is named by no term: " << target->nameTarget;
         if (target->targetIdentifierType == TargetIdentifierType::LOCAL) {
-            ExpectTranslated([&] { return target->DisplayName(); }, id);
+            ExpectTranslated([&named = target] { return named->DisplayName(); }, id);
         } else {
             for (const std::string& language : Localization::Languages()) {
                 Localization::SetCurrentLanguage(language);
@@ -336,7 +336,7 @@ TEST_F(StoryTest, StoryUsesEveryConditionRewardFunctionAndLesson) {
     TutorialManager& tutorial = *TutorialManager::instance();
     const auto chainOf = [&](void (TutorialManager::*play)()) {
         (tutorial.*play)();
-        const std::string id = tutorial.LastChain()->idChain;
+        std::string id = tutorial.LastChain()->idChain;
         tutorial.CancelReelFishTutorial();
         return id;
     };

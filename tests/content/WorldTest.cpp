@@ -12,6 +12,17 @@ namespace {
 
 constexpr const char* kIslands[] = {"GullHarbour", "CoralKey", "EmberIsle"};
 
+// The points of a sweep across the world: from the first on, a step apart, short of the end.
+std::vector<float> Steps(float from, float to, float step) {
+    std::vector<float> points;
+    float at = from;
+    while (at < to) {
+        points.push_back(at);
+        at += step;
+    }
+    return points;
+}
+
 // Runs straight at a goal, and never jumps.
 struct Runner final : Component, MotorController {
     void UpdateVelocity(Vec3& velocity, float seconds) override {
@@ -58,7 +69,7 @@ protected:
     // Answers whether a body gets from the first point past all the others.
     bool Runs(const std::vector<Vec3>& route) {
         SceneObject& body = Spawn("components: {CharacterMotor: {maxSlope: 50}}");
-        Runner& runner = body.AddComponent<Runner>();
+        auto& runner = body.AddComponent<Runner>();
         runner.motor = body.GetComponent<CharacterMotor>();
         runner.motor->SetController(runner);
         runner.motor->SetPosition(route.front());
@@ -76,8 +87,8 @@ private:
 };
 
 TEST_F(WorldTest, EveryPointOfTheSeaHasOneZoneWaterToSwimInAndAFloor) {
-    for (float x = -338.5f; x < 660; x += 13) {
-        for (float z = -358.5f; z < 640; z += 13) {
+    for (const float x : Steps(-338.5f, 660, 13)) {
+        for (const float z : Steps(-358.5f, 640, 13)) {
             SCOPED_TRACE(fmt::format("at {}, {}", x, z));
             ASSERT_EQ(NamesAt({x, -0.1f, z}, "Water").size(), 1u);
             ASSERT_EQ(NamesAt({x, -9, z}, "Swim").size(), 1u);
@@ -127,7 +138,7 @@ TEST_F(WorldTest, TheStorysPlacesCanBeReachedWithoutJumping) {
     };
     for (const Walk& walk : walks) {
         std::vector route{At(walk.island + "/Markers/Spawn").Position()};
-        for (Vec2 point : walk.by) route.push_back(At(walk.island).Position() + Vec3(point.x, 0, point.y));
+        for (const Vec2& point : walk.by) route.push_back(At(walk.island).Position() + Vec3(point.x, 0, point.y));
         // Where somebody stands on the marker, the walk ends in front of them.
         const Transform& goal = At(walk.island + "/Markers/" + walk.to);
         route.push_back(goal.Position() + goal.Forward() * (goal.ChildCount() > 0 ? 2.0f : 0.0f));
@@ -139,8 +150,8 @@ TEST_F(WorldTest, ASwimmerCanWalkOutOnEveryShore) {
     for (const char* island : kIslands) {
         Collider& ground = *At(fmt::format("{}/Ground", island)).GetObject().GetComponent<Collider>();
         int wadingPlaces = 0;
-        for (float x = -100; x < 100; x += 1.5f) {
-            for (float z = -100; z < 100; z += 1.5f) {
+        for (const float x : Steps(-100, 100, 1.5f)) {
+            for (const float z : Steps(-100, 100, 1.5f)) {
                 const auto hit = Physics::Raycast(At(island).Position() + Vec3(x, 1, z), -kUp, 3, LayerMask::All(),
                                                   Triggers::Ignore);
                 if (!hit || hit->collider != &ground) continue;

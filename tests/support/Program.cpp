@@ -23,7 +23,7 @@ ProgramResult RunProgram(const std::string& command, const std::string& input) {
     std::ofstream(folder / "input") << input;
 
     const std::string line =
-        fmt::format("cd '{}' && export PATH='{}':\"$PATH\" XDG_DATA_HOME=\"$PWD\" && ({}) <input >output 2>errors",
+        fmt::format(R"(cd '{}' && export PATH='{}':"$PATH" XDG_DATA_HOME="$PWD" && ({}) <input >output 2>errors)",
                     folder.string(), TIDELINE_PROGRAM_DIR, command);
     const int status = std::system(line.c_str());
     ProgramResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadLines(folder / "output"),

@@ -59,7 +59,7 @@ Value KillTest::Run() {
     const auto start = std::chrono::steady_clock::now();
     fs::create_directories(_options.workFolder / "logs");
     int life = 0;
-    float longest = static_cast<float>(_options.mostSecondsAlive);
+    auto longest = static_cast<float>(_options.mostSecondsAlive);
     while (_kills < _options.kills && _finish.IsNull() && CanGoOn()) {
         const size_t chainsBefore = _promised["chainsDone"].size();
         Live(++life, _random.Real(kSoonestKill, longest));

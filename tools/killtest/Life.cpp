@@ -2,18 +2,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 
 #include "host/core/Error.h"
 #include "host/core/ScopeExit.h"
-
-extern char** environ;
 
 namespace killtest {
 namespace {
@@ -42,6 +40,7 @@ Life::Life(const std::filesystem::path& program, const std::vector<std::string>&
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     if (const int error = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv.data(), environ); error != 0) {

@@ -13,7 +13,8 @@ int64_t g_count = 0;
 void* Allocate(std::size_t size, std::size_t alignment) noexcept {
     if (t_isCounted) ++g_count;
     if (size == 0) size = 1;
-    if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
+    // The replaced operator new cannot allocate through itself, so it takes memory from the C heap.
+    if (alignment <= alignof(std::max_align_t)) return std::malloc(size);  // NOLINT(cppcoreguidelines-no-malloc)
     // aligned_alloc wants a size that is a multiple of the alignment.
     return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
 }
@@ -22,6 +23,11 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
     void* memory = Allocate(size, alignment);
     if (!memory) throw std::bad_alloc();
     return memory;
+}
+
+// Gives back what Allocate took from the C heap.
+void Free(void* memory) noexcept {
+    std::free(memory);  // NOLINT(cppcoreguidelines-no-malloc): the replaced operator delete frees what malloc gave
 }
 
 }  // namespace
@@ -43,6 +49,7 @@ int64_t AllocationCounter::Count() {
 // Every form of new goes through Allocate, and every form of delete frees what it gave.
 using playtest::Allocate;
 using playtest::AllocateOrThrow;
+using playtest::Free;
 constexpr std::size_t kPlain = alignof(std::max_align_t);
 
 void* operator new(std::size_t size) {
@@ -71,38 +78,38 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
 }
 
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Free(memory);
 }
 void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-    std::free(memory);
+    Free(memory);
 }

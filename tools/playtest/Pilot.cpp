@@ -80,7 +80,8 @@ bool Pilot::WalkRound(Vec3 point, const std::function<bool()>& whenStuck, double
     double stuck = 0;
     double sidestep = 0;
     float side = 1;
-    for (double walked = 0; walked < mostSeconds; walked += Playtest::kFrameSeconds) {
+    double walked = 0;
+    while (walked < mostSeconds) {
         const Vec3 way = Level(point - Position());
         if (glm::length(way) <= kCloseEnough) {
             ReleaseStick();
@@ -105,6 +106,7 @@ bool Pilot::WalkRound(Vec3 point, const std::function<bool()>& whenStuck, double
             Steer(ahead);
         }
         _game.RunFrame();
+        walked += Playtest::kFrameSeconds;
     }
     ReleaseStick();
     return false;

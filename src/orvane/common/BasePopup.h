@@ -37,7 +37,7 @@ public:
         tweenerClose.Kill();
         PopupShowBegin();
         if (closing) return;
-        if (host::RectTransform* rect = dynamic_cast<host::RectTransform*>(&this->GetTransform())) rect->Fill();
+        if (auto* rect = dynamic_cast<host::RectTransform*>(&this->GetTransform())) rect->Fill();
         if (body && advancedConfig.animScaleWhenShow) {
             body->SetLocalScale(host::Vec3(0));
             host::TweenScale(*body, host::Vec3(1), advancedConfig.timeAnimScaleShow)

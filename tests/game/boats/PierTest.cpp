@@ -49,7 +49,8 @@ protected:
     std::vector<Approach> ApproachesTo(float aslant, float hullRadius) const {
         std::vector<Approach> approaches;
         for (const Deck& deck : decks) {
-            const Vec3 across = deck.slab.rotation * kRight, along = deck.slab.rotation * kForward;
+            const Vec3 across = deck.slab.rotation * kRight;
+            const Vec3 along = deck.slab.rotation * kForward;
             const Vec2 half(deck.slab.size.x, deck.slab.size.z);
             const std::pair<Vec3, Vec3> edges[] = {
                 {across, along}, {-across, along}, {along, across}, {-along, across}};
@@ -57,11 +58,13 @@ protected:
                 const float reach = std::abs(glm::dot(outwards, across)) > 0.5f ? half.x : half.y;
                 const float length = std::abs(glm::dot(outwards, across)) > 0.5f ? half.y : half.x;
                 const Vec3 heading = Euler(0, aslant, 0) * Normalized(-Flat(outwards));
-                for (float at = -length; at <= length; at += kSpacing) {
+                float at = -length;
+                while (at <= length) {
                     const Vec3 aim = Flat(deck.slab.center + outwards * reach + side * at);
                     const Vec3 start = aim - heading * kRunUp;
                     if (IsOpenWater(start, hullRadius) && IsClearOf(approaches, start))
                         approaches.push_back({&deck, start, heading});
+                    at += kSpacing;
                 }
             }
         }
@@ -85,7 +88,7 @@ protected:
     // Out of the way of the runs, and gone before they start.
     Shape HullOf(const Template& kind) {
         SceneObject& boat = kind.Instantiate(kUp * 100.0f, Quat(1, 0, 0, 0));
-        const Shape hull = HullOf(boat);
+        Shape hull = HullOf(boat);
         boat.Destroy();
         RunFrames(1);
         return hull;

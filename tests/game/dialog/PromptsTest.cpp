@@ -34,7 +34,7 @@ protected:
         SceneObject& object = Spawn("{components: {SphereCollider: {radius: 0.1}, BoxCollider: {size: 0.1}}}");
         object.SetName(name);
         object.GetTransform().SetPosition(PlayerPosition() + Euler(0, degrees, 0) * kForward * distance);
-        Thing& thing = object.AddComponent<Thing>();
+        auto& thing = object.AddComponent<Thing>();
         RunFrames(4);
         return thing;
     }

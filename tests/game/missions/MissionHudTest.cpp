@@ -44,9 +44,10 @@ missionStepDatas:
     const auto nameOf = [this](std::string_view chain) {
         return Part(*Row(chain), "Name/Text").GetComponent<host::Text>();
     };
-    EXPECT_EQ(nameOf("Short")->GetColor(), host::Color(1, 0.92156863f, 0.015686275f, 1));
+    const host::Color mainChainYellow{1, 0.92156863f, 0.015686275f, 1};
+    EXPECT_EQ(nameOf("Short")->GetColor(), mainChainYellow);
     EXPECT_TRUE(Part(*Row("Short"), "Name/Star").IsActive());
-    EXPECT_EQ(nameOf("Long")->GetColor(), host::Color(1, 1, 1, 1));
+    EXPECT_EQ(nameOf("Long")->GetColor(), host::kWhite);
     EXPECT_FALSE(Part(*Row("Long"), "Name/Star").IsActive());
 
     Land("Perch");

@@ -214,7 +214,7 @@ TEST_F(MovementTest, ShopkeeperIsReportedOnceOnComingIntoViewAndOnceOnLeavingIt)
     std::vector<std::string> notices;
     Kivro::StaticBus<Event_Interact_AddNPC>::Subscribe(
         *player, [&](const Event_Interact_AddNPC& event) { notices.emplace_back(EnumName(event.Npc)); });
-    Kivro::StaticBus<Event_Interact_RemoveNPC>::Subscribe(*player, [&] { notices.push_back("gone"); });
+    Kivro::StaticBus<Event_Interact_RemoveNPC>::Subscribe(*player, [&] { notices.emplace_back("gone"); });
     Spawn("{layer: Keeper, position: [0, 0, 10], components: {SphereCollider: {}, NPC: {Npc: BoatShop}}}");
     Teleport({0, 0, 7}, 180);
     EXPECT_THAT(notices, ElementsAre());

@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
@@ -277,7 +277,9 @@ TEST_F(BestiaryTest, SortsByRarityFiltersByZoneAndHidesTheUndiscovered) {
         EXPECT_EQ(item->GetTransform().Find("Tile/Icon")->GetComponent<Image>()->GetColor().a, isKnown ? 1 : 0.25f);
     }
 
-    for (const auto& zone : FactoryMap::mapConfigs() | std::views::reverse) {
+    const auto& zones = FactoryMap::mapConfigs();
+    for (auto it = zones.rbegin(); it != zones.rend(); ++it) {
+        const auto& zone = *it;
         Tap(zone->Area);
         std::set<std::string> expected;
         for (const auto& species : zone->Area == "All" ? FactoryFish::fishConfigs() : zone->listFishs()) {

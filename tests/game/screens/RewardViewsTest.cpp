@@ -31,7 +31,7 @@ protected:
 
     template <class View>
     Ref<View> Open(const char* screen) {
-        Kivro::ViewHelper::PushAsync(AssetRef<Template>(screen));
+        Kivro::ViewHelper::PushAsync(AssetRef<Template>{screen});
         RunSeconds(0.6);
         return Scene::Find<View>();
     }

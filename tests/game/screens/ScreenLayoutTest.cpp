@@ -41,7 +41,7 @@ protected:
 
 private:
     void CheckScreen(const char* screen) {
-        Kivro::ViewHelper::PushAsync(AssetRef<Template>(screen));
+        Kivro::ViewHelper::PushAsync(AssetRef<Template>{screen});
         RunSeconds(0.5);
         const Ref<Kivro::View> view = Scene::Find<Kivro::View>();
         CheckSizes(*view);

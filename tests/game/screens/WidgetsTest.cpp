@@ -127,7 +127,7 @@ TEST_F(WidgetsTest, AnOutlineLiesBehindItsGraphicAndTheGlintWrapsRoundAQuad) {
     ASSERT_EQ(mesh.size(), 9u * 6);
     const auto own = mesh.end() - 6;
     EXPECT_EQ(mesh[0].position - own->position, Vec2(3, 3));
-    EXPECT_EQ(mesh[7 * 6].position - own->position, Vec2(0, -4.5f));
+    EXPECT_EQ(mesh[std::size_t{7} * 6].position - own->position, Vec2(0, -4.5f));
     EXPECT_EQ(mesh[0].color, kBlack);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(own[i].color.Hex(), i <= 1 || i == 5 ? "FF0000" : "FFFFFF") << i;
 }

@@ -159,7 +159,8 @@ TEST_F(AnimatorTest, MistakesInAControllerNameTheirLine) {
         {"states: [{name: Moonwalk}]", "'model' has no clip 'Moonwalk'"},
     };
     for (const auto& [controller, message] : cases) {
-        EXPECT_THAT([&] { Animate(controller); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+        const auto animate = [this, &yaml = controller] { Animate(yaml); };
+        EXPECT_THAT(animate, ThrowsMessage<ContentError>(HasSubstr(message)));
         RunFrames();
         Assets::UnloadUnused();
     }

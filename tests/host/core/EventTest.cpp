@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "host/core/ObjectPool.h"
 #include "support/HostTest.h"
 
@@ -14,12 +16,13 @@ struct Ear : Object {
 };
 
 TEST(RefTest, ReadsAsEmptyOnceItsTargetIsGoneEvenIfTheSlotIsReused) {
-    auto ear = std::make_unique<Ear>();
+    // The second ear lives where the first did, so only the identity can tell them apart.
+    std::optional<Ear> ear(std::in_place);
     const Ref<Ear> ref = *ear;
     const Ref<const Object> asBase = ref;
-    EXPECT_EQ(ref, ear.get());
+    EXPECT_EQ(ref, &*ear);
     ear.reset();
-    ear = std::make_unique<Ear>();
+    ear.emplace();
     EXPECT_EQ(ref, nullptr);
     EXPECT_FALSE(asBase);
     EXPECT_THROW(ref->Wake(), Error);

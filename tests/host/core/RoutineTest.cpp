@@ -16,7 +16,7 @@ protected:
     }
 
     Routine CountFrames() {
-        const ScopeExit noteEnd([this] { trace.push_back("freed"); });
+        const ScopeExit noteEnd([this] { trace.emplace_back("freed"); });
         for (;; ++frames) co_await NextFrame();
     }
 
@@ -29,9 +29,9 @@ protected:
     Routine CallBetweenWaits(std::function<void()> call) {
         co_await NextFrame();
         call();
-        trace.push_back("after the call");
+        trace.emplace_back("after the call");
         co_await NextFrame();
-        trace.push_back("after the next wait");
+        trace.emplace_back("after the next wait");
     }
 
     static Task<int> Answer(int answer) {
@@ -46,7 +46,7 @@ protected:
             const int value = co_await answer;
             trace.push_back(std::to_string(value));
         } catch (const Error& error) {
-            trace.push_back(error.what());
+            trace.emplace_back(error.what());
         }
     }
 

@@ -27,7 +27,7 @@ protected:
     PathAgent& Send(Vec3 from, Vec3 to) {
         SceneObject& object = SceneObject::Create("Angler");
         object.GetTransform().SetPosition(from);
-        PathAgent& agent = object.AddComponent<PathAgent>();
+        auto& agent = object.AddComponent<PathAgent>();
         agent.speed = 6;
         agent.SetDestination(to);
         return agent;

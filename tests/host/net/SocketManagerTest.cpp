@@ -26,7 +26,7 @@ TEST_F(SocketManagerTest, HandshakeThatOpensNoSoundSessionIsRefused) {
         {"", "did not open"},
     };
     for (const auto& [body, reason] : cases) {
-        LoopbackServer server([&body](const std::string&) { return LoopbackServer::Reply{body}; });
+        LoopbackServer server([&answer = body](const std::string&) { return LoopbackServer::Reply{answer}; });
         SocketManager socket(server.Url() + "/socket.io/", {.reconnection = false});
         std::vector<std::string> errors;
         socket.onError.Add(socket, [&errors](const std::string& error) { errors.push_back(error); });

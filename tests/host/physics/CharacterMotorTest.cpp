@@ -149,7 +149,7 @@ TEST_F(CharacterMotorTest, ALedgeHoldsABodyThatStandsAndLetsGoOfOneThatRuns) {
 TEST_F(CharacterMotorTest, ACornerStopsTheBodyDeadAndReportsItsWalls) {
     AddFloor();
     AddBox("Curtain", {0, 1, 2}, {9, 9, 0.1f});
-    ContactLog& left = AddBox("Left", {-2, 1, 5}, {0.1f, 4, 20}, {0, 20, 0}).AddComponent<ContactLog>();
+    auto& left = AddBox("Left", {-2, 1, 5}, {0.1f, 4, 20}, {0, 20, 0}).AddComponent<ContactLog>();
     AddBox("Right", {2, 1, 5}, {0.1f, 4, 20}, {0, -20, 0});
     StandAt({1, 0, 0});
     const Vec3 corner = Walk(kRun, 2);
@@ -188,7 +188,7 @@ TEST_F(CharacterMotorTest, APassengerRidesSetsOffTriggersAndGetsOffWhereTheSeatI
     AddFloor();
     SceneObject& island = AddBox("Island", {}, Vec3(10));
     island.GetComponent<Collider>()->SetTrigger(true);
-    ContactLog& log = island.AddComponent<ContactLog>();
+    auto& log = island.AddComponent<ContactLog>();
     Transform& home = SceneObject::Create("Home").GetTransform();
     Transform& seat = SceneObject::Create("Seat").GetTransform();
     Transform& body = motor->GetTransform();

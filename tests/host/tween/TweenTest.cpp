@@ -23,7 +23,7 @@ protected:
 
     Routine NoteAfter(Tween tween) {
         co_await tween;
-        trace.push_back("awaited");
+        trace.emplace_back("awaited");
     }
 
     Ref<Transform> box;
@@ -34,8 +34,10 @@ protected:
 
 TEST(EaseTest, CurvesAreContinuousAndPassThroughKnownPoints) {
     for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
-        for (float t = 0; t < 1; t += 0.001f) {
+        float t = 0;
+        while (t < 1) {
             ASSERT_NEAR(Eased(Ease(ease), t), Eased(Ease(ease), t + 0.001f), 0.03f) << EnumName(Ease(ease)) << " " << t;
+            t += 0.001f;
         }
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
@@ -164,7 +166,7 @@ TEST_F(TweenTest, EndsWithItsOwnerEvenInTheMiddleOfAStep) {
 TEST_F(TweenTest, CallbackMayRestartItsTweenOrFail) {
     Tween tween;
     tween = DelayedCall(*box, 0.5f, [&] {
-        trace.push_back("again");
+        trace.emplace_back("again");
         if (trace.size() == 3) throw Error("enough");
         tween.Restart();
     });

@@ -24,7 +24,7 @@ protected:
             std::make_shared<Texture>(Vec2i(3), TextureFormat::Rgba, Sampling{.mipmaps = false, .smooth = false});
         const std::span<uint8_t> bytes = texture->EditPixels();
         for (int pixel = 0; pixel < 9; ++pixel) bytes[pixel * 4 + (pixel == 4 ? 0 : 1)] = bytes[pixel * 4 + 3] = 255;
-        const auto sprite = std::make_shared<Sprite>(texture);
+        auto sprite = std::make_shared<Sprite>(texture);
         sprite->border = Vec4(1);
         return sprite;
     }

@@ -59,7 +59,7 @@ protected:
     }
 
     ScrollView& AddList() {
-        ScrollView& list = Add<ScrollView>("{template: templates/ui/scroll-view.yaml, name: List}");
+        auto& list = Add<ScrollView>("{template: templates/ui/scroll-view.yaml, name: List}");
         for (int row = 0; row < 20; ++row) AddButton(std::to_string(row), {}, list.content);
         RunFrames();
         return list;
@@ -71,7 +71,7 @@ protected:
 }  // namespace
 
 TEST_F(PointerTest, TwoFingersWorkTwoControlsAtOnce) {
-    Joystick& stick = Add<Joystick>("template: templates/ui/joystick.yaml");
+    auto& stick = Add<Joystick>("template: templates/ui/joystick.yaml");
     const Button& button = AddButton("A");
     Down(0, CenterOf(stick));
     Down(1, CenterOf(button));
@@ -135,7 +135,7 @@ TEST_F(PointerTest, AnInterruptedPressEndsOnceAndIsNoClick) {
 
 TEST_F(PointerTest, GroupsAndSortOrdersDecideWhoIsClicked) {
     AddButton("Back");
-    CanvasGroup& group = AddButton("Front").GetObject().AddComponent<CanvasGroup>();
+    auto& group = AddButton("Front").GetObject().AddComponent<CanvasGroup>();
     Tap(kMiddle);
     group.SetInteractable(false);
     Tap(kMiddle);
@@ -240,7 +240,7 @@ TEST_F(PointerTest, AListSpringsBackFromItsEndOrStopsThere) {
 }
 
 TEST_F(PointerTest, ASliderFollowsAFingerWithinItsLimits) {
-    Slider& slider = Add<Slider>("{template: templates/ui/slider.yaml, name: S, components: {Slider: {maxValue: 8}}}");
+    auto& slider = Add<Slider>("{template: templates/ui/slider.yaml, name: S, components: {Slider: {maxValue: 8}}}");
     Down(0, kMiddle + Vec2(105, 0));
     EXPECT_FLOAT_EQ(slider.GetValue(), 6);
     EXPECT_FLOAT_EQ(Find("S/Track/Fill").Size().x, 315);
@@ -251,7 +251,7 @@ TEST_F(PointerTest, ASliderFollowsAFingerWithinItsLimits) {
 }
 
 TEST_F(PointerTest, ADropdownOpensOverLaterElementsAndReportsOnlyThePlayersChoice) {
-    Dropdown& dropdown =
+    auto& dropdown =
         Add<Dropdown>("{template: templates/ui/dropdown.yaml, name: D, components: {Dropdown: {options: [A, B, C]}}}");
     AddButton("Covered", {0, -220});
     std::vector<int> choices;

@@ -55,7 +55,7 @@ TEST_F(SingletonTest, QuitListenersAlreadyFindTheHubGone) {
 }
 
 TEST_F(SingletonTest, HubTicksAnEnabledComponentOnceAStep) {
-    Ticker& ticker = SceneObject::Create("Ticker").AddComponent<Ticker>();
+    auto& ticker = SceneObject::Create("Ticker").AddComponent<Ticker>();
     ticker.SetEnabled(false);
     RunSeconds(1);
     ticker.SetEnabled(true);

@@ -12,10 +12,10 @@ enum class Stage { Cast, Reel };
 
 class StateMachineTest : public testing::Test, public Kivro::IStateMachine {
 protected:
-    void Init() override { trace.push_back("init"); }
-    void OnStart() override { trace.push_back("start"); }
-    void OnUpdate() override { trace.push_back("update"); }
-    void OnStop() override { trace.push_back("stop"); }
+    void Init() override { trace.emplace_back("init"); }
+    void OnStart() override { trace.emplace_back("start"); }
+    void OnUpdate() override { trace.emplace_back("update"); }
+    void OnStop() override { trace.emplace_back("stop"); }
 
     StateMachine<Mode> machine;
     std::vector<std::string> trace;

@@ -179,7 +179,8 @@ TEST_F(ExtensionsTest, OneSpringStepMatchesManySmallOnesAtAnyDamping) {
         SpringMotion::CalcDampedSimpleHarmonicMotion(state.x, state.y, 5.0f, 1, kFrequency, ratio);
         EXPECT_THAT(state, IsNear(Vec2(expected))) << ratio;
     }
-    Vec3 position(1), velocity(2);
+    Vec3 position(1);
+    Vec3 velocity(2);
     SpringMotion::CalcDampedSimpleHarmonicMotion(position, velocity, Vec3(), 1, 0, 1);
     EXPECT_EQ(position, Vec3(1));
     EXPECT_EQ(velocity, Vec3(2));

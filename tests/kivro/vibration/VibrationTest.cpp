@@ -73,7 +73,7 @@ struct RecordingDevice : JavaBridge {
     JavaHandle Activity() override {
         return recording.hasActivity ? std::make_shared<RecordingObject>(recording, "activity") : nullptr;
     }
-    void Vibrate() override { recording.calls.push_back("buzz"); }
+    void Vibrate() override { recording.calls.emplace_back("buzz"); }
 
     Recording& recording;
 };

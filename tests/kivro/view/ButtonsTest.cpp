@@ -22,7 +22,8 @@ protected:
 class SceneLoaderTest : public ButtonsTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
+        // The project's file goes in before the canvas is spawned, so this stands in for UiTest's set-up.
+        HostTest::SetUp();  // NOLINT(bugprone-parent-virtual-call)
         WriteContent("project.yaml", "{layers: [Default], scenes: [one.yaml, two.yaml, bad.yaml]}");
         canvas = Spawn("template: templates/ui/canvas.yaml").GetTransform();
         WriteContent("one.yaml", "children: [{name: One}]");

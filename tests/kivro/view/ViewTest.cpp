@@ -203,8 +203,8 @@ TEST_F(DrawnViewTest, AScreenAndItsBackgroundCoverTheHudAndTakeItsFingers) {
     // Made later than the container, as the HUD of a later scene is.
     const auto hud = Spawn("{template: templates/ui/canvas.yaml, components: {Image: {color: '#FFFFFF'}, Button: {}}}")
                          .GetComponent<Button>();
-    hud->onClick.Add(*hud, [&] { heard.push_back("hud"); });
-    view->GetComponentInChildren<Button>()->onClick.Add(*view, [&] { heard.push_back("screen"); });
+    hud->onClick.Add(*hud, [&] { heard.emplace_back("hud"); });
+    view->GetComponentInChildren<Button>()->onClick.Add(*view, [&] { heard.emplace_back("screen"); });
     RunFrames();
 
     EXPECT_EQ(view->GetTransform().Parent()->Child(0).Name(), "Screen1 Background");

@@ -49,13 +49,13 @@ TEST_F(HostTest, NamedEventsReachTheirReceiversUntilTheyGo) {
     EXPECT_TRUE(event.log);
 
     SceneObject& first = SceneObject::Create("First");
-    Angler& angler = first.AddComponent<Angler>();
-    Angler& other = SceneObject::Create("Second").AddComponent<Angler>();
+    auto& angler = first.AddComponent<Angler>();
+    auto& other = SceneObject::Create("Second").AddComponent<Angler>();
     const std::vector<EventAttribute> members = angler.GetMembersWithAttribute();
     ASSERT_THAT(members, SizeIs(2));
     EXPECT_EQ(members[1].messageName, "sale");
     EXPECT_THAT(angler.eventDicInThis, SizeIs(2));
-    EventManager::AddEvent("catch", angler, [&](const EventDatas&) { angler.heard.push_back("twice"); });
+    EventManager::AddEvent("catch", angler, [&](const EventDatas&) { angler.heard.emplace_back("twice"); });
 
     event.weight = 7;
     angler.PushEvent(event);
@@ -91,6 +91,7 @@ TEST_F(HostTest, PoolHandsOutParkedCopiesAndMakesMoreWhenAllAreOut) {
     EXPECT_THAT(pool.allListObject[1][2][0]->GetTransform().Position(), IsNear(Vec3(1000)));
 
     std::vector<Ref<SceneObject>> out;
+    out.reserve(3);
     for (int i = 0; i < 3; ++i) out.push_back(pool.Activate(1, 2));
     EXPECT_TRUE(out[2] && out[2]->IsActiveSelf());
     EXPECT_THAT(pool.allListObjectActivate[1][2], SizeIs(3));
@@ -192,10 +193,10 @@ public:
 
 protected:
     void PopupShowBegin() override {
-        steps.push_back("begin");
+        steps.emplace_back("begin");
         closing = refuse;
     }
-    void PopupShowComplete() override { steps.push_back("complete"); }
+    void PopupShowComplete() override { steps.emplace_back("complete"); }
 };
 
 TEST_F(HostTest, PopupComesFromItsTemplateAndScalesInAndOut) {
@@ -245,7 +246,7 @@ TEST_F(HostTest, PopupComesFromItsTemplateAndScalesInAndOut) {
 
 TEST_F(HostTest, PopupStopsShowingWhenItsBeginRefuses) {
     SceneObject& object = SceneObject::Create<RectTransform>("TestPopup");
-    TestPopup& popup = object.AddComponent<TestPopup>();
+    auto& popup = object.AddComponent<TestPopup>();
     popup.refuse = true;
     popup.Show();
     RunSeconds(1);
@@ -272,7 +273,7 @@ TEST_F(HostTest, SingletonsAreFoundOrMadeOnce) {
     RunFrames();
     EXPECT_FALSE(Tally::Instance());
 
-    Ledger& placed = SceneObject::Create("Books").AddComponent<Ledger>();
+    auto& placed = SceneObject::Create("Books").AddComponent<Ledger>();
     EXPECT_EQ(&Ledger::INSTANCE(), &placed);
     placed.GetObject().Destroy();
     RunFrames();
@@ -325,7 +326,7 @@ TEST_F(HostTest, CountdownShowsWholeSecondsAndFinishesOnce) {
 }
 
 TEST_F(HostTest, ShakeNeedsQuickReversingSwings) {
-    ShakeDetector& detector = SceneObject::Create("Shake").AddComponent<ShakeDetector>();
+    auto& detector = SceneObject::Create("Shake").AddComponent<ShakeDetector>();
     detector.numChangeAccelerationToShake = 3;
     detector.maxTimeToChangeAcceleration = 0.3f;
     detector.minAngleChangeAcceleration = 40;

@@ -22,7 +22,7 @@ using Reply = LoopbackServer::Reply;
 namespace {
 
 bool IsSessionStart(const std::string& target) {
-    return target.find("/session_start/") != target.npos;
+    return target.find("/session_start/") != std::string::npos;
 }
 
 Reply Accept(const std::string&) {

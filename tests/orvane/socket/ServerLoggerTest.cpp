@@ -226,9 +226,9 @@ TEST_F(ServerLoggerTest, RankRequestsAnswerOnceAndNeedALogger) {
     ASSERT_TRUE(Await([&] { return heard.size() == 1; }));
     OrvaneSdk::GetUserInfo("player-4", {}, [&](const SCUserInfo& reply) { heard.push_back("user " + reply.userId); });
     ASSERT_TRUE(Await([&] { return heard.size() == 2; }));
-    OrvaneSdk::GetNearbyMyRank(2, 3, 4, {"level"}, [&](const SCMyRank&) { heard.push_back("nearby"); });
+    OrvaneSdk::GetNearbyMyRank(2, 3, 4, {"level"}, [&](const SCMyRank&) { heard.emplace_back("nearby"); });
     ASSERT_TRUE(Await([&] { return heard.size() == 3; }));
-    OrvaneSdk::GetMyRank(2, {}, [&](const SCMyRank&) { heard.push_back("mine"); });
+    OrvaneSdk::GetMyRank(2, {}, [&](const SCMyRank&) { heard.emplace_back("mine"); });
     ASSERT_TRUE(Await([&] { return heard.size() == 4; }));
     EXPECT_THAT(heard, ElementsAre("me ", "user player-4", "nearby", "mine"));
     EXPECT_EQ(WriteJson(server->Records("update_property")[0].At("data")),
@@ -272,7 +272,7 @@ public:
 
 TEST_F(ServerLoggerTest, RegisteredObjectsHearTheirEvents) {
     ServerLogger& logger = Place();
-    UserInfoReceiver& receiver = logger.GetObject().AddComponent<UserInfoReceiver>();
+    auto& receiver = logger.GetObject().AddComponent<UserInfoReceiver>();
     logger.Register(receiver);
     logger.Register(receiver);
     ASSERT_THAT(logger.callbacks[&receiver], SizeIs(4));

@@ -3,13 +3,13 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -79,6 +79,7 @@ void SocketIoServer::Start() {
     std::vector<std::string> arguments{kPython,    script, "--port",  std::to_string(_port),
                                        "--record", record, "--ready", ready};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     if (posix_spawn(&_process, kPython, nullptr, nullptr, argv.data(), environ) != 0) {

@@ -22,7 +22,8 @@ Mesh PressOnto(Mesh shape, const Mesh& surface) {
         for (const Triangle& triangle : surface.triangles) {
             if (triangle.Normal().z < 0.01f) continue;
             const auto& [a, b, c] = triangle.corners;
-            const Vec3 ab = b.position - a.position, ac = c.position - a.position;
+            const Vec3 ab = b.position - a.position;
+            const Vec3 ac = c.position - a.position;
             const Vec2 share = glm::inverse(glm::mat2(Vec2(ab), Vec2(ac))) * Vec2(point - a.position);
             if (std::min({share.x, share.y, 1 - share.x - share.y}) < -1e-3f) continue;
             front = std::max(front, (a.position + ab * share.x + ac * share.y).z);

@@ -92,13 +92,15 @@ Mesh Smile(const Look& look, const Body& body) {
         return body.Patch({{0.1f, 0.22f}, {0.055f, 0.14f}, {0.055f, -0.14f}, {0.1f, -0.22f}}, kGullet, 2);
     }
     if (!look.Has(kTeeth)) {
-        const Vec2 upper(reach * 0.65f, -0.33f), lower(reach * 0.7f, -0.47f);
+        const Vec2 upper(reach * 0.65f, -0.33f);
+        const Vec2 lower(reach * 0.7f, -0.47f);
         return body.Patch({{0, -0.3f}, upper, lower, {0, -0.52f}}, kInk, 2)
             .Add(body.Patch({upper, {reach * 1.05f, -0.2f}, lower}, kInk, 2));
     }
     Mesh grin = body.Patch({{0, -0.2f}, {reach, -0.16f}, {reach * 0.78f, -0.58f}, {0, -0.72f}}, kGullet, 2);
     for (float share : {0.1f, 0.35f, 0.6f}) {
-        const float from = reach * share, width = reach * 0.24f;
+        const float from = reach * share;
+        const float width = reach * 0.24f;
         grin.Add(body.Patch({{from, -0.2f}, {from + width, -0.2f}, {from + width / 2, -0.5f}}, kWhite, 3));
     }
     return grin;

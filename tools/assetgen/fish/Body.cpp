@@ -46,6 +46,7 @@ Stretch StretchAt(std::span<const float> marks, float along) {
 
 Body::Body(const Look& look) : _look(look) {
     std::vector<Points> rings;
+    rings.reserve(kStations.size());
     for (float station : kStations) rings.push_back(RingAroundZ(Ellipse(Vec2(1), kSides), FromSide({station, 0})));
     _skin = Loft(rings, kWhite).EachVertex([this](Vertex& vertex) {
         vertex.uv = {-vertex.position.z, vertex.position.y};
@@ -71,7 +72,8 @@ Vec3 Body::PointAt(Vec2 place) const {
 }
 
 Vec3 Body::NormalAt(Vec2 place) const {
-    constexpr Vec2 kAlong{0.05f, 0}, kAcross{0, 0.05f};
+    constexpr Vec2 kAlong{0.05f, 0};
+    constexpr Vec2 kAcross{0, 0.05f};
     return glm::normalize(glm::cross(PointAt(place + kAlong) - PointAt(place - kAlong),
                                      PointAt(place + kAcross) - PointAt(place - kAcross)));
 }

@@ -7,7 +7,8 @@
 
 namespace assetgen {
 
-Image::Image(int width, int height, Colour fill) : _width(width), _height(height), _pixels(width * height, fill) {}
+Image::Image(int width, int height, Colour fill)
+    : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height, fill) {}
 
 void Image::Draw(const Image& other, int left, int top) {
     for (int y = 0; y < other._height; ++y) {

@@ -93,6 +93,7 @@ Mesh Model::PosedMesh(int node, const Pose& pose) const {
 
     const Pose rest = RestPose();
     std::vector<Mat4> motion;
+    motion.reserve(_nodes.size());
     for (int bone = 0; bone < std::ssize(_nodes); ++bone) {
         motion.push_back(Placement(bone, pose) * glm::inverse(Placement(bone, rest)));
     }

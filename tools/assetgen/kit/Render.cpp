@@ -94,7 +94,7 @@ Image Outlined(const Image& image, float width) {
 
 Image Render(const Mesh& mesh, const Shot& shot) {
     Image image(shot.width * kSupersampling, shot.height * kSupersampling);
-    std::vector<float> depths(image.Width() * image.Height(), std::numeric_limits<float>::max());
+    std::vector<float> depths(static_cast<size_t>(image.Width()) * image.Height(), std::numeric_limits<float>::max());
     const Mesh projected = Project(mesh, shot);
     for (const Triangle& triangle : projected.triangles) Fill(triangle, shot, image, depths);
     if (shot.outline > 0) image = Outlined(image, shot.outline * kSupersampling);

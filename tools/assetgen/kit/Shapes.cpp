@@ -61,8 +61,12 @@ Outline Rectangle(Vec2 half, float bevel) {
 Mesh Subdivide(const Mesh& mesh, Colour colour) {
     Mesh finer;
     for (const Triangle& triangle : mesh.triangles) {
-        const Vec3 a = triangle.corners[0].position, b = triangle.corners[1].position, c = triangle.corners[2].position;
-        const Vec3 ab = glm::normalize(a + b), bc = glm::normalize(b + c), ca = glm::normalize(c + a);
+        const Vec3 a = triangle.corners[0].position;
+        const Vec3 b = triangle.corners[1].position;
+        const Vec3 c = triangle.corners[2].position;
+        const Vec3 ab = glm::normalize(a + b);
+        const Vec3 bc = glm::normalize(b + c);
+        const Vec3 ca = glm::normalize(c + a);
         finer.AddTriangle(a, ab, ca, colour).AddTriangle(b, bc, ab, colour);
         finer.AddTriangle(c, ca, bc, colour).AddTriangle(ab, bc, ca, colour);
     }
@@ -94,7 +98,10 @@ Mesh Icosphere(float radius, int subdivisions, Colour colour) {
 
     Mesh mesh;
     for (int i = 0; i < 5; ++i) {
-        const Vec3 a = upper[i], b = upper[(i + 1) % 5], c = lower[(i + 3) % 5], d = lower[(i + 4) % 5];
+        const Vec3 a = upper[i];
+        const Vec3 b = upper[(i + 1) % 5];
+        const Vec3 c = lower[(i + 3) % 5];
+        const Vec3 d = lower[(i + 4) % 5];
         mesh.AddTriangle(kUp, b, a, colour).AddTriangle(a, b, c, colour);
         mesh.AddTriangle(b, d, c, colour).AddTriangle(-kUp, c, d, colour);
     }
@@ -163,7 +170,9 @@ Mesh Polygon(const Outline& outline, Colour colour) {
     Outline left = Anticlockwise(outline);
     // Clips off one ear after another. An outline that crosses itself runs out of ears and ends the search.
     for (std::size_t tip = 0; left.size() >= 3 && tip < left.size();) {
-        const Vec2 a = left[(tip + left.size() - 1) % left.size()], b = left[tip], c = left[(tip + 1) % left.size()];
+        const Vec2 a = left[(tip + left.size() - 1) % left.size()];
+        const Vec2 b = left[tip];
+        const Vec2 c = left[(tip + 1) % left.size()];
         if (IsEar(left, a, b, c)) {
             mesh.AddTriangle({a, 0}, {b, 0}, {c, 0}, colour);
             left.erase(left.begin() + tip);

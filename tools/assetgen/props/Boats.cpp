@@ -136,7 +136,10 @@ Model Rowboat() {
 Model Sloop() {
     const Hull hull{5.4f, 2.2f, 0.82f, 0.3f, kCoral, kWhite, kDeep, kWood};
     const Vec3 seat{0, kDeck, -1.75f};
-    const Vec3 gooseneck{0, 1.7f, 0.7f}, masthead{0, 5.4f, 0.7f}, boomEnd{1.8f, 1.8f, -1.2f}, bowsprit{0, 1.25f, 3.2f};
+    const Vec3 gooseneck{0, 1.7f, 0.7f};
+    const Vec3 masthead{0, 5.4f, 0.7f};
+    const Vec3 boomEnd{1.8f, 1.8f, -1.2f};
+    const Vec3 bowsprit{0, 1.25f, 3.2f};
     Mesh mesh = Bench(seat, 1.55f, kDeep).Add(Wheel(seat, kWood)).Add(hull.Foredeck(2, kPlanks));
     mesh.Add(ChamferedBox({1.3f, 0.85f, 1.3f}, 0.12f, kCream).Move({0, 0.75f, 0.3f}));
     mesh.Add(Box({1.32f, 0.14f, 0.7f}, kNavy).Move({0, 0.97f, 0.3f}));

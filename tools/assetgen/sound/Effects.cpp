@@ -26,15 +26,18 @@ void Chime(Foley& foley, double at, double gap, double ring, std::initializer_li
 
 void Splash(Foley& foley, double at, double seconds, double gain) {
     foley.Rush(at, {{0, 2600}, {seconds, 1300}}, 1, {{0, 0}, {0.02, gain}, {seconds * 0.3, gain * 0.3}, {seconds, 0}});
-    foley.Bubbles(at + 0.03, seconds, seconds * 40, 1100, gain * 2.2);
+    const int bubbles = static_cast<int>(seconds * 40);
+    foley.Bubbles(at + 0.03, seconds, bubbles, 1100, gain * 2.2);
 }
 
 // Steady water along a hull: swells that overlap, also across the end of the loop.
 void Wake(Foley& foley, double seconds, double pitch, double gain) {
-    for (double at = 0; at < seconds; at += 0.5) {
+    double at = 0;
+    while (at < seconds) {
         const double swell = gain * foley.Between(0.8, 1);
         foley.Rush(at, {{0, pitch * 0.85}, {1.5, pitch * 1.15}}, 1, {{0, 0}, {0.75, swell}, {1.5, 0}});
         foley.Bubbles(at, 0.7, 5, 700, gain * 1.8);
+        at += 0.5;
     }
 }
 
@@ -213,10 +216,12 @@ std::span<const Effect> Effects() {
 
 Signal Gusts(double seconds, int side) {
     Foley foley(side + 1);
-    for (double at = 0; at < seconds; at += foley.Between(3, 5)) {
+    double at = 0;
+    while (at < seconds) {
         const double pitch = foley.Between(500, 1000);
         const double strength = foley.Between(0.5, 1);
         foley.Rush(at, {{0, pitch * 0.5}, {3, pitch}, {7, pitch * 0.55}}, 4, {{0, 0}, {3, strength}, {7, 0}});
+        at += foley.Between(3, 5);
     }
     return foley.Sound();
 }

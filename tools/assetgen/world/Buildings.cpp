@@ -32,7 +32,8 @@ Outline Gable(float half, float eaves, float ridge) {
 // Overlapping courses of tiles over a gable that faces +z.
 Mesh Roof(float half, float eaves, float ridge, float depth, Colour colour) {
     constexpr int kCourses = 3;
-    const Vec2 top{0, ridge}, bottom = glm::mix(top, Vec2(half, eaves), 1.2f);
+    const Vec2 top{0, ridge};
+    const Vec2 bottom = glm::mix(top, Vec2(half, eaves), 1.2f);
     Mesh roof;
     for (int course = 0; course < kCourses; ++course) {
         const Vec2 from = glm::mix(top, bottom, course / float(kCourses));
@@ -48,7 +49,8 @@ Mesh Awning(Colour stripes) {
     constexpr float kWidth = 0.8f;
     Mesh awning;
     for (int stripe = 0; stripe < kStripes; ++stripe) {
-        const float left = (stripe - kStripes / 2.0f) * kWidth, right = left + kWidth;
+        const float left = (stripe - kStripes / 2.0f) * kWidth;
+        const float right = left + kWidth;
         const Colour colour = stripe % 2 ? kWhite : stripes;
         awning.AddQuad({left, 4.1f, -1.2f}, {left, 3.3f, 1.6f}, {right, 3.3f, 1.6f}, {right, 4.1f, -1.2f}, colour);
         awning.Add(
@@ -91,8 +93,11 @@ Mesh Chandlery() {
 }  // namespace
 
 Prop House(std::string name, const HouseStyle& style) {
-    constexpr float kHalf = 3.3f, kDepth = 6, kFloor = 0.3f;
-    const float eaves = style.storeys * kStorey + 0.4f, ridge = eaves + 2.5f;
+    constexpr float kHalf = 3.3f;
+    constexpr float kDepth = 6;
+    constexpr float kFloor = 0.3f;
+    const float eaves = style.storeys * kStorey + 0.4f;
+    const float ridge = eaves + 2.5f;
     Prop house{.name = std::move(name), .radius = 5.2f};
     house.mesh = Extrude(Gable(kHalf, eaves, ridge), kDepth, style.walls)
                      .Add(Block({2 * kHalf + 0.3f, 2, kDepth + 0.3f}, {0, kFloor - 2, 0}, kStone))
@@ -205,7 +210,10 @@ Mesh LighthouseLamp() {
 }
 
 Prop Walkway(std::string name, float length, float width, float rise, float depth) {
-    constexpr float kPlank = 0.62f, kBay = 5.5f, kThickness = 0.3f, kPileRadius = 0.22f;
+    constexpr float kPlank = 0.62f;
+    constexpr float kBay = 5.5f;
+    constexpr float kThickness = 0.3f;
+    constexpr float kPileRadius = 0.22f;
     const float half = width / 2;
     Random random(static_cast<std::uint32_t>(length * 10));
     Prop walkway{
@@ -213,8 +221,10 @@ Prop Walkway(std::string name, float length, float width, float rise, float dept
         Box({width - 0.2f, kThickness, length}, Shade(kDarkWood, 1.1f)).Move({0, -0.03f - kThickness / 2, length / 2})};
     const int planks = std::lround(length / kPlank);
     for (int plank = 0; plank < planks; ++plank) {
-        const float from = length * plank / planks + 0.025f, to = length * (plank + 1) / planks - 0.025f;
-        const float left = -half - random.Range(0, 0.12f), right = half + random.Range(0, 0.12f);
+        const float from = length * plank / planks + 0.025f;
+        const float to = length * (plank + 1) / planks - 0.025f;
+        const float left = -half - random.Range(0, 0.12f);
+        const float right = half + random.Range(0, 0.12f);
         walkway.mesh.AddQuad({left, 0, from}, {left, 0, to}, {right, 0, to}, {right, 0, from},
                              Shade(kWood, random.Range(0.92f, 1.08f)));
     }

@@ -192,13 +192,18 @@ Prop Buoy() {
 }
 
 Prop SwimSteps(float deckHeight) {
-    constexpr float kWidth = 1.3f, kTread = 0.45f, kRiser = 0.3f, kFooting = 1.6f, kRailHeight = 0.9f;
+    constexpr float kWidth = 1.3f;
+    constexpr float kTread = 0.45f;
+    constexpr float kRiser = 0.3f;
+    constexpr float kFooting = 1.6f;
+    constexpr float kRailHeight = 0.9f;
     const int treads = static_cast<int>(std::ceil(deckHeight / kRiser)) - 1;
     const float run = treads * kTread;
     // A swimmer must see them from close by; only their rails would fill the view from closer still.
     Prop steps{.name = "SwimSteps", .radius = 1.2f, .floats = true, .hideNear = 2.2f};
     for (int tread = 0; tread < treads; ++tread) {
-        const float top = deckHeight - (treads - tread) * kRiser, middle = (tread + 0.5f) * kTread;
+        const float top = deckHeight - (treads - tread) * kRiser;
+        const float middle = (tread + 0.5f) * kTread;
         steps.mesh.Add(
             Block({kWidth, 0.1f, kTread - 0.04f}, {0, top - 0.1f, middle}, Shade(kWood, 1 + 0.04f * (tread % 2))));
         steps.solids.push_back(SolidBlock({kWidth, top + kFooting, kTread}, {0, -kFooting, middle}));

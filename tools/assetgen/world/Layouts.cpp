@@ -240,8 +240,9 @@ void BuildCoralVillage(Island& island) {
     island.AddSwimSteps({4, 0}, {-54, 0}, 3.6f, 20, 1);
     island.AddSwimSteps({4, 0}, {-54, 0}, 3.6f, 14, -1);
     island.AddSwimSteps({-33, -42}, {-60, -42}, 3.2f, 8, 1);
-    const Prop teal = StiltHut("TealHut", kLagoon), pink = StiltHut("PinkHut", kPink),
-               yellow = StiltHut("YellowHut", kSun);
+    const Prop teal = StiltHut("TealHut", kLagoon);
+    const Prop pink = StiltHut("PinkHut", kPink);
+    const Prop yellow = StiltHut("YellowHut", kSun);
     island.PlaceAtHeight(teal, {-24, kDeckHeight, 12.5f}, 180);
     island.PlaceAtHeight(pink, {-36, kDeckHeight, -12.5f}, 0);
     island.PlaceAtHeight(yellow, {-44, kDeckHeight, 13.5f}, 180);
@@ -333,7 +334,8 @@ void PourLava(Island& island, float bearing, float length) {
     const auto onGround = [&](Vec2 at) { return Raised(at, island.terrain.Height(at) + 0.3f); };
     Outline course;
     std::array<Vec3, 3> last{};
-    for (float out = 5; out < length; out += kStep) {
+    float out = 5;
+    while (out < length) {
         const Vec2 at = kVolcano.centre + Heading(bearing + 9 * std::sin(out / 5 + bearing)) * out;
         const Vec2 across = Heading(bearing + 90) * std::min(1.5f + 0.4f * std::sin(out), (length - out) * 0.35f);
         const std::array<Vec3, 3> next{onGround(at - across), onGround(at) + kUp * 0.15f, onGround(at + across)};
@@ -344,6 +346,7 @@ void PourLava(Island& island, float bearing, float length) {
         }
         course.push_back(at);
         last = next;
+        out += kStep;
     }
     island.lights.insert(island.lights.end(), course.begin(), course.end());
 }

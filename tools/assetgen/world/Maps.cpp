@@ -58,12 +58,16 @@ void MarkWaterline(const Mesh& mesh, Raster& foam) {
     for (const Triangle& face : mesh.triangles) {
         Outline crossings;
         for (int side = 0; side < 3; ++side) {
-            const Vec3 a = face.corners[side].position, b = face.corners[(side + 1) % 3].position;
+            const Vec3 a = face.corners[side].position;
+            const Vec3 b = face.corners[(side + 1) % 3].position;
             if ((a.y < 0) != (b.y < 0)) crossings.push_back(Flat(glm::mix(a, b, a.y / (a.y - b.y))));
         }
         if (crossings.size() != 2) continue;
-        for (float along = 0; along < 1; along += 0.125f)
+        float along = 0;
+        while (along < 1) {
             foam.Dab(glm::mix(crossings[0], crossings[1], along), 1.2f, 1);
+            along += 0.125f;
+        }
     }
 }
 
@@ -97,7 +101,9 @@ Image PaintGround(const Island& island) {
 
 Image PaintSeaChart(const std::vector<Island>& islands) {
     const Raster surface(kChartCentre, kChartSpan, kChartPixels);
-    Raster depth(kChartCentre, kChartSpan, kChartPixels, -kSeaFloor), foam = surface, shadow = surface;
+    Raster depth(kChartCentre, kChartSpan, kChartPixels, -kSeaFloor);
+    Raster foam = surface;
+    Raster shadow = surface;
     for (const Island& island : islands) {
         const Mesh ground = Mesh(island.terrain.Ground()).Move(island.origin);
         for (const Triangle& facet : ground.triangles) {

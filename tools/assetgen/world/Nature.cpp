@@ -9,7 +9,9 @@ constexpr Colour kBasalt = Hex(0x565068);
 
 // An arching leaf along +z, folded down the middle.
 Mesh Frond(float length, float rise) {
-    const Vec3 root{0}, ridge{0, rise, length * 0.5f}, tip{0, rise - length * 0.42f, length};
+    const Vec3 root{0};
+    const Vec3 ridge{0, rise, length * 0.5f};
+    const Vec3 tip{0, rise - length * 0.42f, length};
     const Vec3 edge{length * 0.19f, rise - length * 0.13f, length * 0.52f};
     return Mesh()
         .AddTriangle(root, ridge, edge, kFrond)

@@ -44,7 +44,8 @@ Outline Smoothed(const Outline& through) {
 float DistanceToLine(Vec2 point, const Outline& line) {
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t i = 1; i < line.size(); ++i) {
-        const Vec2 along = line[i] - line[i - 1], offset = point - line[i - 1];
+        const Vec2 along = line[i] - line[i - 1];
+        const Vec2 offset = point - line[i - 1];
         const Vec2 gap = offset - along * std::clamp(glm::dot(offset, along) / glm::dot(along, along), 0.0f, 1.0f);
         nearest = std::min(nearest, glm::dot(gap, gap));
     }
@@ -54,7 +55,8 @@ float DistanceToLine(Vec2 point, const Outline& line) {
 float DistanceInside(Vec2 point, const Outline& loop) {
     bool inside = false;
     for (std::size_t i = 0; i < loop.size(); ++i) {
-        const Vec2 a = loop[i], b = loop[(i + 1) % loop.size()];
+        const Vec2 a = loop[i];
+        const Vec2 b = loop[(i + 1) % loop.size()];
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
             inside = !inside;
     }
@@ -62,8 +64,9 @@ float DistanceInside(Vec2 point, const Outline& loop) {
 }
 
 Vec3 Weights(Vec2 point, const Triangle& face) {
-    const Vec2 a = Flat(face.corners[0].position) - point, b = Flat(face.corners[1].position) - point,
-               c = Flat(face.corners[2].position) - point;
+    const Vec2 a = Flat(face.corners[0].position) - point;
+    const Vec2 b = Flat(face.corners[1].position) - point;
+    const Vec2 c = Flat(face.corners[2].position) - point;
     const Vec3 areas{Cross(b, c), Cross(c, a), Cross(a, b)};
     const float whole = areas.x + areas.y + areas.z;
     return std::abs(whole) > 1e-6f ? areas / whole : Vec3(-1);

@@ -35,7 +35,8 @@ float Terrain::Inland(Vec2 at) const {
 }
 
 Vec2 Terrain::Seaward(Vec2 at) const {
-    const Vec2 x{1, 0}, z{0, 1};
+    const Vec2 x{1, 0};
+    const Vec2 z{0, 1};
     return glm::normalize(Vec2(Inland(at - x) - Inland(at + x), Inland(at - z) - Inland(at + z)));
 }
 

@@ -37,7 +37,8 @@ void Preview(const Island& island, const std::filesystem::path& folder) {
 void Plan(Generator& generator) {
     const auto islands =
         std::make_shared<const std::vector<Island>>(std::vector{GullHarbour(), CoralKey(), EmberIsle()});
-    const std::filesystem::path output = generator.output, previews = generator.previews;
+    const std::filesystem::path output = generator.output;
+    const std::filesystem::path previews = generator.previews;
     for (const Island& island : *islands) {
         generator.AddJob([islands, &island, output, previews] {
             PaintGround(island).Save(output / fmt::format("pictures/world/{}.png", island.name));

@@ -160,8 +160,9 @@ private:
             // The first round stands to the right of each spot, the second to the left, and so on outwards.
             const host::Transform& spot = *spots[walker % spots.size()];
             const auto round = walker / std::ssize(spots);
+            const auto roomsOut = round / 2 + 1;
             const float side = round % 2 == 0 ? 1.0f : -1.0f;
-            const Vec3 place = spot.Position() + spot.Right() * kElbowRoom * static_cast<float>(round / 2 + 1) * side;
+            const Vec3 place = spot.Position() + spot.Right() * kElbowRoom * static_cast<float>(roomsOut) * side;
             const auto before = manager.Anglers().size();
             manager.SpawnBoatAI(place, AIType::Normal);
             Playtest::Expect(manager.Anglers().size() > before, "the harbour to take more anglers");

@@ -132,7 +132,7 @@ public:
         // The spawn away from home is on the island's jetty, whose end is a few steps along it.
         if (_where != "Spawn") Walk(Pilot::PositionOf(Marker(_where)));
         for (int turn = 0; turn < kMostTurns && !isFarEnough(); ++turn) {
-            if (_unblocker.IsInterrupted()) _unblocker.Unblock();
+            if (Unblocker::IsInterrupted()) _unblocker.Unblock();
             const auto [chain, step] = NextStep();
             Playtest::Expect(!chain.empty(), "a chain under way");
             PlayStep(chain, step);
@@ -316,7 +316,7 @@ private:
     void Walk(Vec3 point) {
         // A screen that came up meanwhile may have taken the stick's touch: once it is seen to, the walk goes on.
         const auto seeToIt = [this] {
-            if (!_unblocker.IsInterrupted()) return false;
+            if (!Unblocker::IsInterrupted()) return false;
             _unblocker.Unblock();
             return true;
         };
@@ -751,7 +751,7 @@ private:
     // One cast, as CatchFish makes it, but a fish that gets away is only a fish that got away.
     void Catch() {
         _game.SitThroughAd();
-        if (_unblocker.IsInterrupted()) _unblocker.Unblock();
+        if (Unblocker::IsInterrupted()) _unblocker.Unblock();
         _angler.TakeRod();
         Playtest::Expect(_angler.Cast(), "the bobber to land in water");
         _angler.WaitForBite();
@@ -760,7 +760,7 @@ private:
         // A catch that a mission's fish was helped to may bring up the charm's offer.
         constexpr double kOfferComesUp = 0.5;
         _game.Wait(kOfferComesUp);
-        if (_unblocker.IsInterrupted()) _unblocker.Unblock();
+        if (Unblocker::IsInterrupted()) _unblocker.Unblock();
     }
 
     // A step that counts fish landed with bait needs some on the hook. A story that was cut short may have spent what

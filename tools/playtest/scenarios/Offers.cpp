@@ -35,7 +35,6 @@ using host::Key;
 constexpr const char* kLentRod = "Lucky Rod";
 // What each local card says, so that the eye can tell them apart.
 constexpr const char* kRewardedCard = "Visit Coral Key";
-constexpr const char* kInterstitialCard = "Gull Harbour Market";
 constexpr const char* kAppOpenCard = "Gull Harbour Tackle: bait that bites back";
 // The pacing of the shipped remote defaults: none in the first minute, then 30 s apart, and 22 s after five minutes.
 constexpr int64_t kInterstitialStart = 60;

@@ -1,4 +1,5 @@
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "game/data/DataFishing.h"
 #include "game/data/DataPlayer.h"
@@ -121,8 +122,10 @@ void PrepareVeteran() {
     for (const auto& rod : FactoryRod::fishingRodConfig()) {
         if (rod->rality != RodRarity::Uncommon) rod->data().Unlock();
     }
-    for (const auto& boat : FactoryBoat::boatConfigs() | std::views::take(2)) boat->data().Unlock();
-    for (const auto& bait : FactoryBait::baitConfigs() | std::views::drop(1)) DataPlayer::baits()[bait->bait] = 15;
+    const std::span boats(FactoryBoat::boatConfigs());
+    for (const auto& boat : boats.first(std::min<size_t>(2, boats.size()))) boat->data().Unlock();
+    const std::span baits(FactoryBait::baitConfigs());
+    for (const auto& bait : baits.subspan(std::min<size_t>(1, baits.size()))) DataPlayer::baits()[bait->bait] = 15;
     DataPlayer::currentBaitData() = Bait::Worm;
     DataPlayer::currentBoatData() = FactoryBoat::boatConfigs().front()->boatName;
 
