@@ -18,10 +18,6 @@ constexpr float kRestingFieldOfView = 60;
 constexpr float kSettleSeconds = 0.2f;
 constexpr float kFocusTilt = 30;
 constexpr float kFocusDistanceDivisor = 1.5f;
-// Nearer than this, a wall behind the player has pulled the camera into the player's body, which hides the player.
-constexpr float kCrampedDistance = 1.5f;
-// Degrees a second that the view rises over a cramped player and settles again.
-constexpr float kLiftSpeed = 120;
 
 // Where a camera stands about the point that it follows: degrees about the up axis from forward, degrees above the
 // level, and metres.
@@ -93,7 +89,6 @@ void CharacterCamera::UpdateWithInput(float seconds, float /*zoomInput*/, Vec3 r
     _currentFollowPosition =
         Lerp(_currentFollowPosition, FollowTransform->Position(), Smoothing(FollowingSharpness, seconds));
     KeepClearOfObstacles(seconds);
-    LiftWhileCramped(seconds);
     GetTransform().SetPosition(_currentFollowPosition +
                                GetTransform().Rotation() * Vec3(FollowPointFraming, -_currentDistance));
 }
@@ -176,7 +171,7 @@ void CharacterCamera::Turn(float seconds, Vec3 input) {
     PlanarDirection = Normalized(ProjectOnPlane(AngleAxis(yaw, up) * PlanarDirection, up));
     _targetVerticalAngle = std::clamp(_targetVerticalAngle - pitch, MinVerticalAngle, MaxVerticalAngle);
 
-    const Quat goal = LookRotation(PlanarDirection, up) * AngleAxis(_targetVerticalAngle + _crampedLift, kRight);
+    const Quat goal = LookRotation(PlanarDirection, up) * AngleAxis(_targetVerticalAngle, kRight);
     GetTransform().SetRotation(Slerp(GetTransform().Rotation(), goal, Smoothing(RotationSharpness, seconds)));
 }
 
@@ -192,17 +187,6 @@ void CharacterCamera::KeepClearOfObstacles(float seconds) {
     _currentDistance = _distanceIsObstructed
                            ? Lerp(_currentDistance, nearest->distance, Smoothing(ObstructionSharpness, seconds))
                            : Lerp(_currentDistance, TargetDistance, Smoothing(DistanceMovementSharpness, seconds));
-}
-
-void CharacterCamera::LiftWhileCramped(float seconds) {
-    // Between the two it holds, so that a view that has just risen clear does not sink back into the wall and rise
-    // again on every frame.
-    if (_distanceIsObstructed && _currentDistance < kCrampedDistance) {
-        _crampedLift += kLiftSpeed * seconds;
-    } else if (!_distanceIsObstructed) {
-        _crampedLift = std::max(_crampedLift - kLiftSpeed * seconds, 0.0f);
-    }
-    _crampedLift = std::min(_crampedLift, std::max(MaxVerticalAngle - _targetVerticalAngle, 0.0f));
 }
 
 void CharacterCamera::Zoom(float distance, float duration) {

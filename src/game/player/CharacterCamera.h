@@ -71,9 +71,6 @@ private:
 
     void Turn(float seconds, host::Vec3 input);
     void KeepClearOfObstacles(float seconds);
-    // Raises the view over the player's head while an obstacle holds the camera inside the player, and lets it down
-    // again once the way behind is clear.
-    void LiftWhileCramped(float seconds);
     void Zoom(float distance, float duration);
     // To this offset from the followed point.
     host::Sequence FlyTo(host::Vec3 offset, host::Quat rotation, float distance, float seconds, host::Ease ease);
@@ -84,8 +81,6 @@ private:
     float _currentDistance = 0;
     bool _distanceIsObstructed = false;
     float _targetVerticalAngle = 0;
-    // Degrees added to the chosen pitch by LiftWhileCramped.
-    float _crampedLift = 0;
     host::Vec3 _currentFollowPosition;
 
     host::Tween zoomTween;

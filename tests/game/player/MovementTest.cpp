@@ -133,21 +133,6 @@ TEST_F(MovementTest, WallHoldsTheCameraInAndRefusesZooms) {
     EXPECT_NEAR(CameraDistance(), camera->DefaultDistance, 0.01f);
 }
 
-// A player who backs up against a wall would otherwise be looked at from inside their own body.
-TEST_F(MovementTest, WallRightBehindRaisesTheViewOverThePlayerUntilTheWayIsClear) {
-    const Quat resting = camera->GetTransform().Rotation();
-    SceneObject& wall = Spawn("components: {BoxCollider: {center: [0, 0, -1.1], size: [20, 20, 1]}}");
-    RunSeconds(1);
-    const Vec3 fromHead = camera->GetTransform().Position() - camera->FollowTransform->Position();
-    EXPECT_GT(fromHead.y, 0.5f);
-    EXPECT_GT(Angle(camera->GetTransform().Forward(), ProjectOnPlane(camera->GetTransform().Forward(), kUp)), 60);
-
-    wall.Destroy();
-    RunSeconds(2);
-    EXPECT_NEAR(CameraDistance(), camera->DefaultDistance, 0.01f);
-    EXPECT_LT(Angle(camera->GetTransform().Rotation() * kForward, resting * kForward), 0.5f);
-}
-
 TEST_F(MovementTest, CameraComesBackFromAFocusAndAShake) {
     const Vec3 home = camera->GetTransform().Position();
     const Ref<Transform> followed = camera->FollowTransform;
