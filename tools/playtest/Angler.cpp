@@ -54,11 +54,19 @@ void Angler::TakeTreasure() {
 }
 
 void Angler::TakeRod() {
-    if (_player->state != State::Fishing) {
-        _game.Wait(0.25);  // The item bar may still be fading in.
-        _game.PressKey(Key::Digit1);
-    }
-    _game.WaitUntil("the cast button", [] { return Playtest::CanTap("CastButton"); });
+    // A press that an ad's card or the rod's flight to its slot swallows is lost; a player presses again.
+    constexpr double kPressAgainSeconds = 2;
+    double sincePress = kPressAgainSeconds;
+    if (_player->state != State::Fishing) _game.Wait(0.25);  // The item bar may still be fading in.
+    _game.WaitUntil("the cast button", [&] {
+        if (Playtest::CanTap("CastButton")) return true;
+        sincePress += Playtest::kFrameSeconds;
+        if (_player->state != State::Fishing && sincePress >= kPressAgainSeconds) {
+            _game.PressKey(Key::Digit1);
+            sincePress = 0;
+        }
+        return false;
+    });
 }
 
 void Angler::Aim(float force) {
