@@ -18,8 +18,10 @@ using namespace host;
 using State = Game::Player::PlayerState;
 
 constexpr int kRodFinger = 4;
+// A person sees a bite, and presses, no sooner than this after it comes.
+constexpr double kReactionSeconds = 0.25;
 // A person changes their grip no faster than this.
-constexpr double kReactionSeconds = 0.15;
+constexpr double kGripSeconds = 0.15;
 // The chest's lid and the prize that rises from it.
 constexpr double kChestOpeningSeconds = 1.5;
 
@@ -94,6 +96,7 @@ bool Angler::Cast(float force) {
 void Angler::WaitForBite() {
     _game.WaitUntil(
         "a bite", [this] { return IsReeling(); }, 15);
+    _game.Wait(kReactionSeconds);
 }
 
 void Angler::Reel(double mostSeconds) {
@@ -121,15 +124,33 @@ float Angler::FishLead() {
     return FishPosition() - Gauge<RectTransform>("Fight/Gauge/Track/Bar").AnchoredPosition().x;
 }
 
+bool Angler::IsBarAtRightEnd() {
+    constexpr float kSlack = 1;
+    const float track = Gauge<RectTransform>("Fight/Gauge/Track").Size().x;
+    const RectTransform& bar = Gauge<RectTransform>("Fight/Gauge/Track/Bar");
+    return bar.AnchoredPosition().x >= (track - bar.Size().x) / 2 - kSlack;
+}
+
 void Angler::Fight(const std::function<bool()>& shouldHold, double mostSeconds) {
     const Vec2 button = Gauge<RectTransform>("Fight/ReelButton").ScreenRect().Center();
+    const auto barPosition = [] { return Gauge<RectTransform>("Fight/Gauge/Track/Bar").AnchoredPosition().x; };
     bool isHeld = false;
-    for (double seconds = 0; seconds < mostSeconds && IsReeling(); seconds += kReactionSeconds) {
-        if (shouldHold() != isHeld) {
+    float barBefore = barPosition();
+    for (double seconds = 0; seconds < mostSeconds && IsReeling(); seconds += kGripSeconds) {
+        // A held reel slides the bar to the right. If it stands still short of the end, whatever lay over the button
+        // took the press, and a person lifts the finger to press again.
+        if (isHeld && barPosition() <= barBefore && !IsBarAtRightEnd()) {
+            Input::FingerUp(kRodFinger);
+            isHeld = false;
+        }
+        // A person presses only a button that shows and that nothing covers.
+        const bool canPress = isHeld || Playtest::CanTap("Fight/ReelButton");
+        if (shouldHold() != isHeld && canPress) {
             isHeld = !isHeld;
             isHeld ? Input::FingerDown(kRodFinger, button) : Input::FingerUp(kRodFinger);
         }
-        _game.Wait(kReactionSeconds);
+        barBefore = barPosition();
+        _game.Wait(kGripSeconds);
     }
     if (isHeld) Input::FingerUp(kRodFinger);
     _game.RunFrame();

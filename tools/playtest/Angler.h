@@ -25,6 +25,7 @@ public:
     // Lets go, and answers whether the bobber came down in water.
     bool Release();
     bool Cast(float force = 0.95f);
+    // Until a fish bites, and a person's reaction time after that.
     void WaitForBite();
     // Keeps the bar on the fish until the fight ends, or for so long.
     void Reel(double mostSeconds = 120);
@@ -39,6 +40,8 @@ private:
     // Where the fish is on the track, and how far to the right of the bar.
     static float FishPosition();
     static float FishLead();
+    // Where a held reel takes it, and stops.
+    static bool IsBarAtRightEnd();
     void Fight(const std::function<bool()>& shouldHold, double mostSeconds);
 
     Playtest& _game;

@@ -59,9 +59,27 @@ void Pilot::ReleaseStick() {
 }
 
 void Pilot::GoTo(Vec3 target, float tolerance, double mostSeconds) {
+    Head(target, tolerance, mostSeconds, /*mayEnterTheSea=*/false);
+}
+
+void Pilot::SwimTo(Vec3 target, float tolerance, double mostSeconds) {
+    Head(target, tolerance, mostSeconds, /*mayEnterTheSea=*/true);
+}
+
+bool Pilot::IsSwimming() const {
+    return _player->state == Game::Player::PlayerState::Swimming;
+}
+
+void Pilot::Head(Vec3 target, float tolerance, double mostSeconds, bool mayEnterTheSea) {
     constexpr float kBrakingDistance = 2;
     constexpr float kLeastPush = 0.2f;
+    const bool wasSwimming = IsSwimming();
     const auto steerThere = [&] {
+        if (!mayEnterTheSea && !wasSwimming && IsSwimming()) {
+            ReleaseStick();
+            throw Error("the player fell into the sea at ({:.1f}, {:.1f}) on a walk to ({}, {})", Position().x,
+                        Position().z, target.x, target.z);
+        }
         const Vec3 way = Level(target - Position());
         if (glm::length(way) <= tolerance) return true;
         Steer(Normalized(way) * std::max(glm::length(way) / kBrakingDistance, kLeastPush));
@@ -81,7 +99,8 @@ bool Pilot::WalkRound(Vec3 point, const std::function<bool()>& whenStuck, double
     double sidestep = 0;
     float side = 1;
     double walked = 0;
-    while (walked < mostSeconds) {
+    const bool wasSwimming = IsSwimming();
+    while (walked < mostSeconds && (wasSwimming || !IsSwimming())) {
         const Vec3 way = Level(point - Position());
         if (glm::length(way) <= kCloseEnough) {
             ReleaseStick();

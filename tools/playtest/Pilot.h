@@ -19,11 +19,15 @@ public:
     // Pushes the stick towards a direction in the world; a shorter one than 1 pushes it less far.
     void Steer(host::Vec3 direction);
     void ReleaseStick();
-    // In a straight line, until within `tolerance` as seen from above, and stops there.
+    // In a straight line, until within `tolerance` as seen from above, and stops there. A walk keeps to land: a player
+    // who walked into the sea on the way raises an Error that says so. A swimmer may set out this way too.
     void GoTo(host::Vec3 target, float tolerance = 0.5f, double mostSeconds = 30);
+    // The same, for a way that leads into the sea or through it.
+    void SwimTo(host::Vec3 target, float tolerance = 0.5f, double mostSeconds = 30);
 
     // Towards a point, and round whatever stands in the way, as a person who walks into a post steps aside. Answers
-    // whether it came within reach in time. Each time it gets stuck, the finger is lifted and `whenStuck` may see to
+    // whether it came within reach in time; a walker who slips into the sea stops there, short of it, and a swimmer
+    // may walk out of the water this way. Each time it gets stuck, the finger is lifted and `whenStuck` may see to
     // what came up over the game meanwhile, answering whether that was what held the player: a screen that took the
     // stick's touch. The walk then goes straight on, for a step aside on a pier would be a step into the sea.
     bool WalkRound(host::Vec3 point, const std::function<bool()>& whenStuck = {}, double mostSeconds = 40);
@@ -40,12 +44,16 @@ public:
     void Look(float yaw, float pitch = 0);
     void LookAt(host::Vec3 target, float pitch = 0);
 
+    bool IsSwimming() const;
+
     void HoldJump(bool held);
     static bool IsHoldingBreath() { return Playtest::Find("Breath").has_value(); }
     // Swims up until the head is out, which the slow glide after letting go completes without a leap.
     void Surface();
 
 private:
+    void Head(host::Vec3 target, float tolerance, double mostSeconds, bool mayEnterTheSea);
+
     Playtest& _game;
     host::Ref<Game::Player> _player;
     std::optional<host::Rect> _stick;  // The joystick's ring, while a finger is on it.

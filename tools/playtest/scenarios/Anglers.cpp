@@ -4,10 +4,12 @@
 #include "game/anglers/AIFishingController.h"
 #include "game/anglers/AIManager.h"
 #include "game/anglers/AINavmesh.h"
+#include "game/data/Events.h"
 #include "game/fishing/FishingLine.h"
 #include "game/fishing/FishingRodTarget.h"
 #include "host/services/AdCard.h"
 #include "host/ui/WorldText.h"
+#include "kivro/core/StaticBus.h"
 #include "playtest/Angler.h"
 #include "playtest/Pilot.h"
 #include "playtest/Scenario.h"
@@ -36,6 +38,9 @@ public:
     // Who has most recently begun to show a fish, and to react.
     Ref<AINavmesh> lastCatcher;
     Ref<AINavmesh> lastReactor;
+    // Legendary catches or rarer by the others, and what was wrong with the reactions to one, if anything was.
+    int bigCatches = 0;
+    std::string wrongReaction;
 
 private:
     struct Notes {
@@ -43,10 +48,58 @@ private:
         Vec3 position;
         double movedAt = 0;
         float labelAlpha = 0;
+        std::string labelText;
         int castsOntoLand = 0;
     };
 
+    void OnFirstFrame() override {
+        Kivro::StaticBus<Game::Event_AI_CatchBigFish>::Subscribe(this, &AnglerWatch::NoteBigCatch);
+    }
+
+    // The others, nearest first, as they stood when the catch was shown. Their labels are read at the frame's end.
+    void NoteBigCatch(const Game::Event_AI_CatchBigFish& event) {
+        if (!event.Ai) return;
+        const Vec3 catcher = event.Ai->Position();
+        std::vector<Ref<AINavmesh>> others;
+        for (const Ref<AINavmesh>& angler : GetComponent<Game::AIManager>()->Anglers()) {
+            if (angler && &angler->GetTransform() != event.Ai.Get()) others.push_back(angler);
+        }
+        std::ranges::sort(
+            others, {}, [&](const auto& angler) { return glm::distance(angler->GetTransform().Position(), catcher); });
+        _bystanders.push_back(std::move(others));
+    }
+
+    // Each big catch makes the two or three others nearest to its angler exclaim, and nobody else.
+    void JudgeReactions() {
+        for (std::vector<Ref<AINavmesh>>& others : std::exchange(_bystanders, {})) {
+            std::erase_if(others, [](const auto& angler) { return !angler; });
+            size_t reacting = 0;
+            bool nearestFirst = true;
+            for (size_t rank = 0; rank < others.size(); ++rank) {
+                if (!HasJustExclaimed(*others[rank])) continue;
+                nearestFirst = nearestFirst && rank == reacting;
+                ++reacting;
+            }
+            ++bigCatches;
+            const bool isCountRight =
+                reacting >= std::min<size_t>(2, others.size()) && reacting <= std::min<size_t>(3, others.size());
+            if ((!isCountRight || !nearestFirst) && wrongReaction.empty()) {
+                wrongReaction = fmt::format("{} of {} others reacted to a big catch, {}", reacting, others.size(),
+                                            nearestFirst ? "the nearest" : "not the nearest");
+            }
+        }
+    }
+
+    // Its label has begun to show a sentence, since the frame before.
+    bool HasJustExclaimed(const AINavmesh& angler) {
+        const host::WorldText& label = *angler.GetComponentInChildren<host::WorldText>();
+        const Notes& before = _notes[angler.GetObject().InstanceId()];
+        const bool isExclaiming = label.GetText().find(' ') != std::string::npos && label.GetColor().a >= 1;
+        return isExclaiming && !(before.labelText == label.GetText() && before.labelAlpha >= 1);
+    }
+
     void OnLateFrame() override {
+        JudgeReactions();
         departures += static_cast<int>(std::erase_if(_notes, [](const auto& entry) { return !entry.second.angler; }));
         for (const Ref<AINavmesh>& angler : GetComponent<Game::AIManager>()->Anglers()) {
             if (!angler) continue;
@@ -79,6 +132,7 @@ private:
 
     void WatchLabel(AINavmesh& angler, Notes& notes) {
         const host::WorldText& label = *angler.GetComponentInChildren<host::WorldText>();
+        notes.labelText = label.GetText();
         if (std::exchange(notes.labelAlpha, label.GetColor().a) >= label.GetColor().a) return;
         // A remark is one word, and an exclamation a sentence.
         if (label.GetText().find(' ') != std::string::npos) {
@@ -100,6 +154,7 @@ private:
     }
 
     std::map<int, Notes> _notes;
+    std::vector<std::vector<Ref<AINavmesh>>> _bystanders;
 };
 
 // Ten minutes on the pier: strolling, casting now and then, and watching the others.
@@ -112,9 +167,17 @@ public:
           _manager(*host::Scene::Find<Game::AIManager>()),
           _watch(_manager.GetObject().AddComponent<AnglerWatch>()) {}
 
+    // A big catch is rare, so the watch goes on past its ten minutes until one has come. The others land a Legendary
+    // or rarer about twice in ten minutes; the longest watch goes without one less than once in a thousand times.
     void Play() {
         constexpr double kSeconds = 600;
-        for (const double end = host::Time::Now() + kSeconds; host::Time::Now() < end;) {
+        constexpr double kMostSeconds = 2700;
+        const double start = host::Time::Now();
+        const auto isWatching = [&] {
+            const double watched = host::Time::Now() - start;
+            return watched < kSeconds || (_watch.bigCatches == 0 && watched < kMostSeconds);
+        };
+        while (isWatching()) {
             _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
             _pilot.Look(0);
             _angler.CatchFish();
@@ -153,11 +216,15 @@ private:
     void Judge() {
         _game.report.Set("remarks", _watch.remarks);
         _game.report.Set("reactions", _watch.reactions);
+        _game.report.Set("bigCatches", _watch.bigCatches);
         _game.report.Set("departures", _watch.departures);
         _game.report.Set("longestLine", _watch.longestLine);
         Playtest::Expect(_watch.kindsSeen.size() == 4, "all four kinds of angler");
         Playtest::Expect(_watch.kindsThatCaught == std::set{AIType::Normal, AIType::Smart, AIType::Boat},
                          "catches by the three kinds that fish");
+        Playtest::Expect(_watch.bigCatches > 0, "a big catch by another angler");
+        Playtest::Expect(_watch.wrongReaction.empty(),
+                         fmt::format("the nearest two or three to react to a big catch, but {}", _watch.wrongReaction));
         Playtest::Expect(_watch.reactions > 0, "a reaction to a big catch");
         Playtest::Expect(_watch.departures > 0, "anglers to leave");
         Playtest::Expect(_watch.longestStuck < 5, "nobody to get stuck");

@@ -145,7 +145,7 @@ private:
     }
 
     void Abandon() {
-        _pilot.GoTo(BoatPosition() + Vec3(-35, 0, 0));
+        _pilot.SwimTo(BoatPosition() + Vec3(-35, 0, 0));
         _pilot.Surface();
         _pilot.Look(0);
         _game.Shot("indicator");

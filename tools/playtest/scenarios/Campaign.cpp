@@ -320,7 +320,10 @@ private:
             _unblocker.Unblock();
             return true;
         };
-        Playtest::Expect(_pilot.WalkRound(point, seeToIt),
+        // A walker who slips into the sea stops short, and the way is set out again from the shore.
+        const bool wasSwimming = IsSwimming();
+        const bool isThere = _pilot.WalkRound(point, seeToIt);
+        Playtest::Expect(isThere || (!wasSwimming && IsSwimming()),
                          fmt::format("the player to walk to ({}, {})", point.x, point.z));
     }
 

@@ -86,8 +86,8 @@ private:
     }
 
     void DrownAtSea() {
-        _pilot.GoTo({5, 0, 43});
-        _pilot.GoTo({24, 0, 45});
+        _pilot.SwimTo({5, 0, 43});
+        _pilot.SwimTo({24, 0, 45});
         _pilot.Steer({1, 0, 1});
         _game.WaitUntil(
             "the player to leave the island", [&] { return !_player.currentIsland; }, 30);

@@ -11,6 +11,9 @@ namespace {
 using Game::DataFishing;
 using State = Game::Player::PlayerState;
 
+// From the splash to when the fish's shadow has come up to the bobber.
+constexpr double kShadowSeconds = 4.6;
+
 // Fishing from the end of the pier, with a picture of every stage.
 class PierFishing {
 public:
@@ -49,8 +52,18 @@ private:
 
     void WalkToThePierEnd() { _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd")); }
 
+    // With a picture of every stage. A chest that comes up in a fish's place is opened, and the rod cast again.
     void LandAFish() {
+        constexpr int kMostCasts = 8;
         const size_t inBag = DataFishing::fishCought().size();
+        for (int cast = 0; cast < kMostCasts && DataFishing::fishCought().size() == inBag; ++cast) CastAndReel();
+        Playtest::Expect(_player.state == State::HoldingFish && DataFishing::fishCought().size() == inBag + 1,
+                         "a fish in the hands and in the bag");
+        ShotAfter(0.3, "result");
+        ShotAfter(2, "holding");
+    }
+
+    void CastAndReel() {
         _angler.TakeRod();
         ShotAfter(0.6, "rod-in-hand");
         _angler.Aim(0.94f);
@@ -58,7 +71,10 @@ private:
         Playtest::Expect(_angler.Release(), "the bobber to land in water");
         _game.report.Set("castMetres", CastLength());
         ShotAfter(0.25, "splash");
-        ShotAfter(4.6, "shadow");
+        // The fish's shadow nears the bobber, unless one bites first.
+        for (double waited = 0; waited < kShadowSeconds && !_angler.IsReeling(); waited += Playtest::kFrameSeconds)
+            _game.RunFrame();
+        _game.Shot("shadow");
         _angler.WaitForBite();
         _angler.Reel(0.6);
         _game.Shot("bite");
@@ -66,11 +82,7 @@ private:
         _game.Shot("reeling");
         _angler.Reel();
         while (_player.fishing->isFishing()) ShotAfter(0.45, "landing");
-
-        Playtest::Expect(_player.state == State::HoldingFish && DataFishing::fishCought().size() == inBag + 1,
-                         "a fish in the hands and in the bag");
-        ShotAfter(0.3, "result");
-        ShotAfter(2, "holding");
+        _angler.WaitForOutcome();
     }
 
     void LoseAFish() {

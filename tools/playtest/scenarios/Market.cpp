@@ -6,6 +6,7 @@
 #include "game/fishing/FishingController.h"
 #include "game/screens/Formats.h"
 #include "game/screens/InventoryFishOptionItem.h"
+#include "host/core/Math.h"
 #include "host/input/Input.h"
 #include "host/ui/RectTransform.h"
 #include "playtest/Angler.h"
@@ -50,10 +51,11 @@ public:
 private:
     static const std::vector<Game::CaughtFish>& Bag() { return Game::DataFishing::fishCought(); }
 
-    static float WorthOfAllButTheFirst() {
-        float worth = 0;
+    // In whole coins, as the market adds up its prices.
+    static int WorthOfAllButTheFirst() {
+        double worth = 0;
         for (size_t i = 1; i < Bag().size(); ++i) worth += Bag()[i].price;
-        return worth;
+        return host::RoundToInt(worth);
     }
 
     // Screens take a moment to come and go.
@@ -90,7 +92,7 @@ private:
     }
 
     void SellAllButTheFirst() {
-        const int due = DataPlayer::cash() + static_cast<int>(std::lrint(WorthOfAllButTheFirst()));
+        const int due = DataPlayer::cash() + WorthOfAllButTheFirst();
         VisitKeeper("FishMarket");
         Tap("Select all");
         TapFirstFish();

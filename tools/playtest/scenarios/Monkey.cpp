@@ -1,4 +1,5 @@
 #include <numeric>
+#include <span>
 
 #include "game/anglers/WaypointMap.h"
 #include "game/boats/BoatManager.h"
@@ -40,6 +41,8 @@ constexpr float kTurnAfterLand = 45;
 // Where the beach meets the sea at Gull Harbour, beside its marker and out on the water, in the island's coordinates.
 constexpr Vec3 kBesideTheBeachgoer{2, 0, 2};
 constexpr Vec3 kOffTheBeach{-2, 0, 32};
+// From the beach up the path through the village to the square, in Gull Harbour's own coordinates.
+constexpr Vec2 kFromTheBeach[] = {{-15.5f, 14}, {-14, -2}, {-6, -14}, {6, -22}};
 // Should the game's clock stand still, the romp still ends.
 constexpr int kMostRompFrames = static_cast<int>(3 * kRompSeconds / Playtest::kFrameSeconds);
 // Clear of the fingers of the playtest's own players, so that none is left down by accident.
@@ -404,9 +407,15 @@ private:
 
     // A player who has not yet been given the rod earns it first, as the story's first chain gives it.
     void ProveAFishCanBeLanded() {
+        constexpr int kMostFalls = 2;
         _game.report.Set("leftAt", fmt::format("{:.0f} {:.0f}", _pilot.Position().x, _pilot.Position().z));
         if (!Game::ProgressionManager::IsRodUnlocked()) {
-            Playtest::Expect(_pilot.WalkRound(Pilot::PositionOf("/GullHarbour/Markers/Spawn")), "a way to the spawn");
+            // By way of the square, where the village's paths meet and the pier begins. A walker who slips into the sea
+            // wades ashore at the beach and sets out again from there, up the path through the village.
+            for (int fall = 0; !WalkToTheSpawn(fall == 0 ? std::span<const Vec2>() : kFromTheBeach); ++fall) {
+                Playtest::Expect(fall < kMostFalls && IsSwimming(), "a way to the spawn");
+                WadeAshore();
+            }
             PlayTheStory(_game, "MissionChain_1_1");
         }
         GoToTheWater();
@@ -448,6 +457,14 @@ private:
     }
 
     bool IsSwimming() const { return Player().state == State::Swimming; }
+
+    // Answers false if the walker slipped into the sea, or found no way.
+    bool WalkToTheSpawn(std::span<const Vec2> way) {
+        const Vec3 island = Pilot::PositionOf("/GullHarbour") * Vec3(1, 0, 1);
+        const auto walkTo = [&](Vec2 point) { return _pilot.WalkRound(island + Vec3(point.x, 0, point.y)); };
+        return std::ranges::all_of(way, walkTo) && _pilot.WalkRound(Pilot::PositionOf("/GullHarbour/Markers/Square")) &&
+               _pilot.WalkRound(Pilot::PositionOf("/GullHarbour/Markers/Spawn"));
+    }
 
     // Not in the water below it, as a spot on a pier may have the player.
     bool IsStandingOn(const host::Transform& spot) const {

@@ -147,7 +147,12 @@ private:
         _game.report.Set(isFree ? "firstSuitcase" : "secondSuitcase", DataPlayer::cash() - cash);
     }
 
+    // From wherever the suitcase lay, round what stands in the way to the square, where the pier begins, and out along
+    // the pier: the beach beside it runs under its deck and into the sea.
     void FishUntilAChest() {
+        const bool isAtThePier = _pilot.WalkRound(Pilot::PositionOf("/GullHarbour/Markers/Square"));
+        Playtest::Expect(!_pilot.IsSwimming(), "the player to keep out of the sea on the way to the pier");
+        Playtest::Expect(isAtThePier, "a way to the pier");
         _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
         const auto fishing = host::Scene::Find<Game::FishingController>();
         for (int cast = 0; cast < kMostCasts; ++cast) {
@@ -247,7 +252,7 @@ private:
 
     // The lagoon's chain asks for a flounder after two fish of the lagoon. The second fish of that step brings the
     // charm's offer, taken here for an ad; the charm then brings the flounder on the next cast, and the chain's end
-    // takes the charm away again.
+    // takes the charm away again. A flounder may bite by itself before that, which ends the step with no offer.
     void TakeTheCharmAtTheLagoon() {
         _game.SitThroughAd();
         _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/Square"));
@@ -279,18 +284,24 @@ private:
                 _game.Wait(0.5);
                 _game.Shot("charm-offered");
                 Playtest::Expect(ads->charmbuff && StepOfTheCharmChain() == kFlounderStep,
-                                 "the charm to be offered for the flounder");
+                                 "the charm to be offered only while the flounder is still wanted");
                 Tap("Charm/Take");
                 WatchAd("btn_rewardCharmBuff", /*toTheEnd=*/true);
                 hasCharm = true;
                 Playtest::Expect(!host::Scene::Find<Game::BuffView>(), "the charm's screen to close once it is paid");
             }
         }
-        Playtest::Expect(hasCharm && Game::DataMission::CheckIdsMissionChainDone(kCharmChain),
-                         "the flounder to be landed with the charm");
-        // The next fish landed, or the one after it if a fish got away in between and so made the charm start over.
-        Playtest::Expect(landedWithCharm <= kMostLandedWithCharm, "the charm to bring the flounder at once");
-        _game.report.Set("landedWithCharm", landedWithCharm);
+        Playtest::Expect(Game::DataMission::CheckIdsMissionChainDone(kCharmChain), "the flounder to be landed");
+        if (hasCharm) {
+            // The next fish landed, or the one after it if a fish got away in between and so made the charm start over.
+            Playtest::Expect(landedWithCharm <= kMostLandedWithCharm, "the charm to bring the flounder at once");
+            _game.report.Set("landedWithCharm", landedWithCharm);
+        } else {
+            // A flounder that bit before the charm's offer ends the step, and with it the offer.
+            _game.Wait(kOfferSeconds);
+            Playtest::Expect(!Playtest::Find("Charm/Take"), "no charm to be offered once the flounder is landed");
+            _game.report.Set("landedWithCharm", "none: the flounder came first");
+        }
         Playtest::Expect(!ads->charmbuff, "the chain's end to take the charm away");
         _game.Wait(3);  // The chain's rewards fly off the screen.
         _game.Shot("charm-done");

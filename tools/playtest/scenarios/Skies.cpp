@@ -54,7 +54,7 @@ public:
     void Visit(const View& fromThePier, Vec3 offThePier, const View& fromTheSea) {
         Picture(fromThePier);
         _pilot.LookAt(offThePier);
-        _pilot.GoTo(offThePier);
+        _pilot.SwimTo(offThePier);
         _pilot.Surface();
         Picture(fromTheSea);
     }
@@ -85,7 +85,7 @@ private:
     void Dive() {
         const View kelp{"under-water", Weather::Clear, 9, 15, {14, 0, 27}, 110, 0};
         Await(kelp);
-        _pilot.GoTo({22, 0, 27});
+        _pilot.SwimTo({22, 0, 27});
         _pilot.Look(kelp.yaw, 45);
         _pilot.Steer(host::Euler(0, kelp.yaw, 0) * host::kForward);
         _game.WaitUntil(
@@ -114,7 +114,7 @@ private:
     void TakeUp(const View& view) {
         // A swimmer goes where the camera looks, so looking up a little keeps the head out of the water.
         _pilot.LookAt(view.place, -6);
-        _pilot.GoTo(view.place, 0.5f, 60);
+        _pilot.SwimTo(view.place, 0.5f, 60);
         // A last step that way, to face what the camera sees.
         _pilot.Steer(host::Euler(0, view.yaw, 0) * host::kForward * 0.2f);
         _game.Wait(0.3);

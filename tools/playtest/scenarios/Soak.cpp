@@ -145,8 +145,10 @@ private:
                 SeeToInterruptions();
                 return isHeldUp;
             };
-            Playtest::Expect(_pilot.WalkRound(OnIsland(point), seeToIt),
-                             fmt::format("the player to walk to ({}, {})", point.x, point.y));
+            const bool isThere = _pilot.WalkRound(OnIsland(point), seeToIt);
+            Playtest::Expect(!_pilot.IsSwimming(),
+                             fmt::format("the player to keep out of the sea on the way to ({}, {})", point.x, point.y));
+            Playtest::Expect(isThere, fmt::format("the player to walk to ({}, {})", point.x, point.y));
             TakeSampleIfDue();
         }
     }
