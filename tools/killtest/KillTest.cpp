@@ -142,6 +142,7 @@ bool KillTest::TakeLedger(int life, const Life& played) {
         _lastBaits = Counts(ledger->At("baits"));
         _lastTreasuresOwed = ledger->At("treasuresOwed").AsInteger();
         _lastTreasuresTaken = ledger->At("treasuresTaken").AsInteger();
+        _lastFishWon = ledger->At("fishWon").AsInteger();
     }
     return !isFirst;
 }
@@ -180,6 +181,10 @@ void KillTest::CheckHoldings(std::string_view when, const Value& holdings) {
     if (chestsLost > 0) Fault(fmt::format("{}: {} treasure chests lost", when, chestsLost));
     if (taken < _lastTreasuresTaken)
         Fault(fmt::format("{}: {} chests taken are forgotten", when, _lastTreasuresTaken - taken));
+
+    // A fish is the player's from the moment the reel is won: owed until it is counted, and counted for good.
+    const int64_t fishLost = _lastFishWon - holdings.At("fishWon").AsInteger();
+    if (fishLost > 0) Fault(fmt::format("{}: {} fish won on the reel lost", when, fishLost));
 }
 
 void KillTest::CheckSaves(std::string_view when, const SavedStory& saved) {

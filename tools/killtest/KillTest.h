@@ -17,8 +17,8 @@ class SavedStory;
 
 // Plays the campaign on one data folder, kills it with SIGKILL at random moments, starts it again on the same folder
 // each time, and at last lets it play to the end. After every kill it proves that the folder holds every finished
-// chain, every rod and boat, every pack of bait and every treasure chest earned that the game had shown the player (the
-// campaign's ledger lines), and that the game reads every file in it.
+// chain, every rod and boat, every pack of bait, every treasure chest earned and every fish won on the reel that the
+// game had shown the player (the campaign's ledger lines), and that the game reads every file in it.
 class KillTest {
 public:
     struct Options {
@@ -65,6 +65,8 @@ private:
     // The chests that the last ledger showed as owed or taken.
     int64_t _lastTreasuresOwed = 0;
     int64_t _lastTreasuresTaken = 0;
+    // The fish that the last ledger showed as won, whether in the bag yet or not.
+    int64_t _lastFishWon = 0;
     std::vector<std::string> _faults;
 
     // What the kills met.

@@ -73,7 +73,8 @@ SavedStory::SavedStory(const fs::path& folder)
                            {"boatsOwned", Value::List()},
                            {"baits", Value::Map()},
                            {"treasuresOwed", 0},
-                           {"treasuresTaken", 0}})) {
+                           {"treasuresTaken", 0},
+                           {"fishWon", 0}})) {
     // First, since a loader that fails sets its file aside too.
     LookForSetAside(folder);
     ReadBlocks(folder / Kivro::LDataHelper::s_deviceFolderName);
@@ -105,6 +106,11 @@ void SavedStory::ReadBlocks(const fs::path& saves) {
             holdings.Set("rodsOwned", Unlocked(*fields));
         } else if (name == host::FullTypeName<Game::DataBoat>()) {
             holdings.Set("boatsOwned", Unlocked(*fields));
+        } else if (name == host::FullTypeName<Game::DataFishing>()) {
+            // A fish owed is counted only after its reveal.
+            const bool isUncountedFishOwed =
+                !fields->At("fishOwed").IsNull() && !fields->At("isOwedFishCounted").AsBool();
+            holdings.Set("fishWon", fields->At("fishCaughtCount").AsInteger() + (isUncountedFishOwed ? 1 : 0));
         } else if (name == host::FullTypeName<Game::DataPlayer>()) {
             holdings.Set("baits", fields->At("baits"));
             holdings.Set("treasuresOwed", fields->At("treasuresOwed"));

@@ -10,8 +10,8 @@
 namespace killtest {
 
 // A data folder as the game would read it back: what it keeps for good, in the shape of the campaign's ledger
-// (chainsDone, rodsOwned, boatsOwned, baits, treasuresOwed, treasuresTaken), and every file in it that the game could
-// not read.
+// (chainsDone, rodsOwned, boatsOwned, baits, treasuresOwed, treasuresTaken, fishWon), and every file in it that the
+// game could not read.
 class SavedStory {
 public:
     explicit SavedStory(const std::filesystem::path& folder);

@@ -41,6 +41,11 @@ Value ListOwned(const std::vector<std::shared_ptr<Record>>& table, std::string R
     return owned;
 }
 
+// A fish won on the reel is counted only after its reveal.
+bool IsUncountedFishOwed() {
+    return DataFishing::fishOwed() && !DataFishing::isOwedFishCounted();
+}
+
 void AddSavedProgress(Value& state) {
     state.Set("cash", DataPlayer::cash());
     state.Set("caught", DataFishing::fishCaughtCount());
@@ -79,7 +84,8 @@ Value DescribeHoldings() {
                        {"boatsOwned", ListOwned<DataBoat>(FactoryBoat::boatConfigs(), &BoatData::boatName)},
                        {"baits", ToValue(DataPlayer::baits())},
                        {"treasuresOwed", DataPlayer::treasuresOwed()},
-                       {"treasuresTaken", DataPlayer::treasuresTaken()}});
+                       {"treasuresTaken", DataPlayer::treasuresTaken()},
+                       {"fishWon", DataFishing::fishCaughtCount() + (IsUncountedFishOwed() ? 1 : 0)}});
 }
 
 Value DescribeTables() {

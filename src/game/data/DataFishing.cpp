@@ -1,5 +1,7 @@
 #include "game/data/DataFishing.h"
 
+#include <utility>
+
 namespace Game {
 
 void DataFishing::Describe(host::Fields& field) {
@@ -9,16 +11,32 @@ void DataFishing::Describe(host::Fields& field) {
     field("fishCought", _fishCought);
     field("firstEpicTriggerAt", _firstEpicTriggerAt);
     field("hasCaughtFirstEpic", _hasCaughtFirstEpic);
+    field("fishOwed", _fishOwed);
+    field("isOwedFishCounted", _isOwedFishCounted);
 }
 
 void DataFishing::CoughtFish() {
     ++streak();
     ++fishCaughtCount();
+    if (fishOwed()) isOwedFishCounted() = true;
     Save();
 }
 
 void DataFishing::FisingFailure() {
     streak() = 0;
+    Save();
+}
+
+void DataFishing::OweFish(const CaughtFish& fish) {
+    fishOwed() = fish;
+    isOwedFishCounted() = false;
+    Save();
+}
+
+void DataFishing::BagOwedFish() {
+    if (!fishOwed()) return;
+    fishCought().push_back(*std::exchange(fishOwed(), std::nullopt));
+    isOwedFishCounted() = false;
     Save();
 }
 

@@ -96,9 +96,15 @@ struct Event_Mission_Step_Change : Kivro::IEvent {
     host::Ref<const MissionStepData> missionStep;
 };
 
+// The step that has just been done, after its rewards and before the next step starts or its chain ends.
+struct Event_Mission_Done : Kivro::IEvent {
+    Event_Mission_Done(host::Ref<const MissionStepData> missionStep) : missionStep(missionStep) {}
+
+    host::Ref<const MissionStepData> missionStep;
+};
+
 // Milestones of a mission chain.
 struct Event_Mission_Accept : Kivro::IEvent {};
-struct Event_Mission_Done : Kivro::IEvent {};
 struct Event_Mission_Complete : Kivro::IEvent {};
 
 // The tutorial chain that has ended.

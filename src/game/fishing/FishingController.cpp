@@ -180,7 +180,9 @@ void FishingController::OnFirstFrame() {
     StaticBus<Event_Fishing_Success>::Subscribe(this, &FishingController::Success);
     StaticBus<Event_Fishing_Failure>::Subscribe(this, &FishingController::Failure);
     StaticBus<Event_Mission_Step_Change>::Subscribe(this, &FishingController::MissionStepChange);
+    StaticBus<Event_Mission_Done>::Subscribe(this, &FishingController::MissionStepDone);
     forcedCatch.Resume(_missionToOpenBuffs);
+    StartRoutine(LandOwedFish());
 }
 
 void FishingController::LoadSavedRod() {
@@ -322,17 +324,20 @@ Routine FishingController::LandChest() {
     FinishLanding(0);
 }
 
+// The fish, like a chest, is the player's once the reel is won: owed at once, it is landed even if a change of state
+// cuts the reveal or the pull short (see ResetFishing), and at the next start if a kill does.
 Routine FishingController::LandFish() {
     Fish& fish = Fish::Create(_curFistData, _rodTarget->GetTransform().Position() - kUp * kCatchDepth, RandomYaw());
+    DataFishing::OweFish(fish.record);
     _landing = fish.GetObject();
     if (_spin) TweenScale(_spin->GetTransform().Child(0), Vec3(fish.GetScaleFactor()), kSpinGrowSeconds);
     if (fish.record.rality >= FishRarity::Epic) co_await Reveal(fish);
-    DataFishing::CoughtFish();
-    _streak->SetStreak();
+    CountCatch();
     co_await Pull(fish.record.size);
 
-    KeepFish(fish);
-    FinishLanding(kSoundRanks[static_cast<size_t>(fish.record.rality)]);
+    const size_t soundRank = kSoundRanks[static_cast<size_t>(fish.record.rality)];
+    KeepOwedFish(/*intoHands=*/true);
+    FinishLanding(soundRank);
 }
 
 Routine FishingController::Reveal(Fish& fish) {
@@ -362,18 +367,51 @@ Routine FishingController::Pull(FishSize size) {
     return PullIn(_landing->GetTransform(), size);
 }
 
-void FishingController::KeepFish(const Fish& fish) {
-    const std::string_view notice = EnterRecord(fish.record);
-    DataFishing::fishCought().push_back(fish.record);
-    DataFishing::Save();
+void FishingController::CountCatch() {
+    DataFishing::CoughtFish();
+    _streak->SetStreak();
+}
 
-    player->SetPlayerState(PlayerState::HoldingFish, &fish.record);
-    gui->ResultNotice(fish.record, notice);
-    StaticBus<Mission_Event_FishingInfor>::Post({fish.fishData});
+// Enters the fish owed in the records and the bag, counting it first if that was not done, and tells whoever listens.
+// Answers whether there was one.
+bool FishingController::KeepOwedFish(bool intoHands) {
+    if (!DataFishing::fishOwed()) return false;
+    if (!DataFishing::isOwedFishCounted()) CountCatch();
+    const CaughtFish fish = *DataFishing::fishOwed();
+    const std::string_view notice = EnterRecord(fish);
+    DataFishing::BagOwedFish();
+
+    if (intoHands) player->SetPlayerState(PlayerState::HoldingFish, &fish);
+    gui->ResultNotice(fish, notice);
+    if (const auto species = SpeciesOf(fish)) StaticBus<Mission_Event_FishingInfor>::Post({species});
+    CountForcedCatch();
+    return true;
+}
+
+// A fish won before the last run ended, by a kill even, is landed once every first frame is over, the missions' too.
+Routine FishingController::LandOwedFish() {
+    co_await NextFrame();
+    if (KeepOwedFish(/*intoHands=*/false)) StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
+}
+
+// That of this cast's catch, unless the fish was won in an earlier run.
+std::shared_ptr<FishData> FishingController::SpeciesOf(const CaughtFish& fish) const {
+    if (_curFistData && _curFistData->fishName == fish.fishName) return _curFistData;
+    return FishingUltilities::GetFishByName(fish);
+}
+
+void FishingController::CountForcedCatch() {
     const bool offersCharm = forcedCatch.fishTime != 0 && forcedCatch.counter + 1 == kCharmOfferCatch && !_charmBuff;
+    const Ref<const MissionStepData> step = forcedCatch.curStep();
     const bool wasForced = forcedCatch.CountLanded();
-    if (offersCharm) OfferCharm();
+    if (offersCharm) StartRoutine(OfferCharmLater(step));
     if (wasForced) SetCharmBuff(false);
+}
+
+// A frame later the missions have weighed the catch, so that the charm is not offered for a step that it finished.
+Routine FishingController::OfferCharmLater(Ref<const MissionStepData> step) {
+    co_await NextFrame();
+    if (step && forcedCatch.curStep() == step && !_charmBuff) OfferCharm();
 }
 
 // The second HUD buff button offers the charm for the step that is being helped.
@@ -429,6 +467,8 @@ void FishingController::ResetFishing() {
     RemoveBiteEffect();
     if (!std::exchange(_isFishing, false)) return;
 
+    // A landing cut short still lands the fish that the reel has won.
+    if (KeepOwedFish(/*intoHands=*/false)) StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
     if (_landing) std::exchange(_landing, nullptr)->Destroy();
     ReturnCamera();
     player->animator->CancelCast();

@@ -7,6 +7,7 @@
 namespace Game {
 
 class CastAligner;
+struct CaughtFish;
 class Fish;
 class FishingGUI;
 class FishingNoticeLookAtCamera;
@@ -59,6 +60,7 @@ private:
     void LoadSavedRod();
     void LoadSavedBait();
     void MissionStepChange(const Event_Mission_Step_Change& event) { forcedCatch.ChangeStep(event.missionStep); }
+    void MissionStepDone(const Event_Mission_Done& event) { forcedCatch.EndStep(event.missionStep); }
 
     void BeginAim();
     void EndAim();
@@ -78,7 +80,12 @@ private:
     host::Routine LandFish();
     host::Routine Reveal(Fish& fish);
     host::Routine Pull(FishSize size);
-    void KeepFish(const Fish& fish);
+    void CountCatch();
+    bool KeepOwedFish(bool intoHands);
+    host::Routine LandOwedFish();
+    std::shared_ptr<FishData> SpeciesOf(const CaughtFish& fish) const;
+    void CountForcedCatch();
+    host::Routine OfferCharmLater(host::Ref<const MissionStepData> step);
     void OfferCharm();
     void FinishLanding(size_t soundRank);
 

@@ -55,6 +55,13 @@ void ForcedCatch::ChangeStep(host::Ref<const MissionStepData> step) {
     if (wish) fishTime = GetRandomFishTime(wish->rarity);
 }
 
+void ForcedCatch::EndStep(host::Ref<const MissionStepData> step) {
+    if (!step || step != _curStep) return;
+    _curStep = nullptr;
+    fishTime = counter = 0;
+    canForceSpawn = false;
+}
+
 std::shared_ptr<FishData> ForcedCatch::Choose(const FishingZone* zone, bool hasCharm) {
     const std::optional<Wish> wish = WishOf(_curStep);
     if (!wish || fishTime == 0) return nullptr;

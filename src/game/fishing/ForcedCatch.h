@@ -17,6 +17,8 @@ public:
     // Takes up the first of these steps that belongs to a running chain. Only a change of step starts the count.
     void Resume(const std::vector<std::shared_ptr<MissionStepData>>& steps);
     void ChangeStep(host::Ref<const MissionStepData> step);
+    // A helped step that is done needs no more help: the count ends with it.
+    void EndStep(host::Ref<const MissionStepData> step);
 
     // The mission's fish if it is due and to be had; otherwise null, which leaves the catch to the roll.
     std::shared_ptr<FishData> Choose(const FishingZone* zone, bool hasCharm);

@@ -149,6 +149,7 @@ void MissionStep::RewardsMission() {
     RemoveMissionDone();
     _missionDataCurrent = nullptr;
     manager.DebugLog("done event Mission done");
+    Kivro::StaticBus<Event_Mission_Done>::Post({step.get()});
     Save();
     manager.DoneMissionStep(*step);
     RemoveAllMissionObjectOnThisQuest(step->missionID);

@@ -23,6 +23,7 @@
 #include "host/scene/Application.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Slider.h"
+#include "kivro/data/LDataBlockHelper.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -41,11 +42,36 @@ protected:
         At("/HUD/Greet").SetActive(false);  // It lies over the stop button.
         fishing = player->fishing;
         DataFishing::hasCaughtFirstEpic() = true;
+        Stock(fish);
+        RunSeconds(0.5);
+    }
+    // Fills the ponds anew with these fish.
+    void Stock(const std::string& fish) {
+        if (pond) pond->Destroy();
         pond =
             Spawn(R"({layer: Water, tag: Water, components: {FishingArea: {fishingZone: {listFishs: )" + fish + R"(}},
             BoxCollider: {isTrigger: true, center: [0, 0, 25], size: [60, 1, 44]},
             BoxCollider 2: {isTrigger: true, center: [0, 0, -25], size: [60, 1, 44]}}})");
-        RunSeconds(0.5);
+        RunFrames(2);
+    }
+    // An object that outlives the scene, to listen for what the missions hear.
+    SceneObject& Ear() {
+        SceneObject& ear = Spawn("{}");
+        ear.KeepAcrossLoads();
+        return ear;
+    }
+    // In the bag, and counted once.
+    static void ExpectOneLanded(std::string_view species) {
+        ASSERT_EQ(DataFishing::fishCought().size(), 1u);
+        EXPECT_EQ(DataFishing::fishCought()[0].fishName, species);
+        EXPECT_EQ(DataFishing::fishCaughtCount(), 1);
+        EXPECT_EQ(DataFishing::streak(), 1);
+    }
+    // As a kill leaves it: what was saved, and nothing else, at the next start.
+    void KillAndStartAgain() {
+        Kivro::LDataBlockHelper::eventDelete().Raise();
+        StartSandbox();
+        RunSeconds(1);
     }
     static void UseBait(int count) {
         DataPlayer::baits()[Bait::Worm] = count;
@@ -241,6 +267,35 @@ TEST_F(FishingLoopTest, TheSecondCatchForAHelpedStepOffersTheCharm) {
     EXPECT_TRUE(At("/ViewContainer/BuffView/Panel/Body/Charm").IsActive());
 }
 
+// The lagoon's last step asks for a flounder. One that comes by luck as the step's second fish ends the chain, and with
+// it the help: the charm is not offered for it, and nothing brings a flounder any more.
+TEST_F(FishingLoopTest, ACatchThatFinishesTheHelpedStepEndsTheHelpAndOffersNoCharm) {
+    WriteContent("tables/ScriptableObjectSingletons/Game.FactoryMission.yaml",
+                 "missionChainConfigs: [missions/MissionChain_1_5.yaml]");
+    DataMission::SetMissionChainDone("MissionChain_1_4");
+    DataMission::SetMissionChainDoing("MissionChain_1_5",
+                                      {.missionChainID = "MissionChain_1_5", .missionStepID = "Flounder"});
+    Begin();
+    const Ref<AdsManager> ads = Spawn(R"(
+        components: {AdsManager: {suicase: Spawner, buffOptions: [/HUD/Buffs/RodBuff, /HUD/Buffs/CharmBuff]}}
+        children: [{name: Spawner, active: false, components: {SuicaseSpawn: {suicasePrefab: templates/world/Suitcase.yaml}}}])")
+                                    .GetComponent<AdsManager>();
+    Spawn(
+        R"(components: {MissionManager: {player: /Player, mainGUI: /HUD/Main, missionList_Prefab: templates/missions/list.yaml,
+        missionObjectPrefab: templates/missions/person.yaml, localTargetMissionPrefab: templates/missions/reach-ring.yaml}})");
+    RunFrames(2);
+    ASSERT_TRUE(fishing->forcedCatch.doingMission());
+
+    Land();
+    Stock("[tables/fish.yaml#Flounder]");
+    Land();
+    ASSERT_TRUE(DataMission::CheckIdsMissionChainDone("MissionChain_1_5"));
+    EXPECT_FALSE(RunUntil([] { return bool(Scene::Find<BuffView>()); }, 3)) << "the charm is offered for a done step";
+    EXPECT_FALSE(ads->charmbuff);
+    EXPECT_FALSE(fishing->forcedCatch.doingMission());
+    EXPECT_EQ(fishing->forcedCatch.fishTime, 0);
+}
+
 TEST_F(FishingLoopTest, AnUnknownSavedRodBecomesTheFirstAndALentRodIsNotKept) {
     DataPlayer::currentRodData() = "Lost Rod";
     Begin();
@@ -294,6 +349,34 @@ TEST_F(FishingLoopTest, TheStopButtonPutsTheRodAway) {
     }
 }
 
+// From the frame in which the reel is won, the fish is the player's, whatever puts the rod away before it is in the
+// hands.
+TEST_F(FishingLoopTest, AFishIsThePlayersFromTheMomentTheReelIsWon) {
+    Begin("[tables/fish.yaml#KingGoldfish]");
+    int heard = 0;
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Subscribe(*pond, [&] { ++heard; });
+    Cast();
+    AwaitBite();
+    Decide(true);
+    player->SetPlayerState(State::Default);
+    ExpectFreedom(State::Default);
+    ExpectOneLanded("KingGoldfish");
+    EXPECT_EQ(heard, 1);
+}
+
+// A kill leaves only what was saved; a fish that the reel had won is landed at the next start.
+TEST_F(FishingLoopTest, AFishWonOnTheReelOutlivesAKill) {
+    Begin("[tables/fish.yaml#KingGoldfish]");
+    int heard = 0;
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Subscribe(Ear(), [&] { ++heard; });
+    Cast();
+    AwaitBite();
+    Decide(true);
+    KillAndStartAgain();
+    ExpectOneLanded("KingGoldfish");
+    EXPECT_EQ(heard, 1);
+}
+
 class FishingStageTest : public FishingLoopTest, public testing::WithParamInterface<Stage> {
 protected:
     void SetUp() override {
@@ -301,12 +384,32 @@ protected:
         Begin("[{fishName: Pike, rality: Legendary, weightMin: 1, model: templates/fish/Sardine.yaml}]");
         Reach(GetParam());
     }
+    // Whether the reel had been won by the stage.
+    static bool IsWon() { return GetParam() == Stage::Revealing || GetParam() == Stage::Pulling; }
 };
 
+// Nothing but the fish that the reel has won, which is kept.
 TEST_P(FishingStageTest, FallingIntoTheWaterLeavesNothingBehind) {
+    int heard = 0;
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Subscribe(*pond, [&] { ++heard; });
     Spawn("{layer: Swim, components: {BoxCollider: {isTrigger: true, size: [90, 3.2, 90]}}}");
     RunFrames(3);
     ExpectFreedom(State::Swimming);
+    if (IsWon()) {
+        ExpectOneLanded("Pike");
+        EXPECT_EQ(heard, 1);
+    } else {
+        EXPECT_TRUE(DataFishing::fishCought().empty());
+    }
+}
+
+TEST_P(FishingStageTest, AKillLosesNoFishThatTheReelHasWonAndCountsNoneTwice) {
+    KillAndStartAgain();
+    if (IsWon()) {
+        ExpectOneLanded("Pike");
+    } else {
+        EXPECT_TRUE(DataFishing::fishCought().empty());
+    }
 }
 
 TEST_P(FishingStageTest, APauseLetsTheCastRunToItsEnd) {
@@ -316,8 +419,7 @@ TEST_P(FishingStageTest, APauseLetsTheCastRunToItsEnd) {
     Application::SetPaused(false);
     RunFrames(3);
     ASSERT_TRUE(RunUntil([this] { return !fishing->isFishing(); }, 120));
-    const bool wasWon = GetParam() == Stage::Revealing || GetParam() == Stage::Pulling;
-    if (wasWon) {
+    if (IsWon()) {
         EXPECT_EQ(DataFishing::fishCought().size(), 1u);
     }
     ExpectFreedom(DataFishing::fishCought().empty() ? State::Fishing : State::HoldingFish);
