@@ -4,6 +4,7 @@
 #include "game/player/CharacterCamera.h"
 #include "host/core/Screen.h"
 #include "host/input/Input.h"
+#include "host/physics/Physics.h"
 #include "host/scene/Scene.h"
 #include "host/services/AdCard.h"
 
@@ -18,6 +19,33 @@ constexpr int kJumpFinger = 3;
 
 Vec3 Level(Vec3 vector) {
     return ProjectOnPlane(vector, kUp);
+}
+
+// Whether a person could stand there, as the eye tells a deck or a beach from the sea beside it: what a ray from above
+// meets first is ground, not water. The player, the bobber and the wide spaces that count as an island are no ground.
+LayerMask SeenLayers() {
+    return LayerMask::All()
+        .Without(Layer::Named("Player"))
+        .Without(Layer::Named("Island"))
+        .Without(Layer::Named("Bobber"))
+        .Without(Layer::Named("Fender"));
+}
+
+bool HasFootingAt(Vec3 point) {
+    constexpr float kRise = 5;
+    constexpr float kDepth = 10;
+    const auto hit = Physics::Raycast(point + kUp * kRise, -kUp, kDepth, SeenLayers());
+    if (!hit) return false;
+    const SceneObject& object = hit->collider->GetObject();
+    return object.Tag() != "Water" && object.GetLayer() != Layer::Named("Swim");
+}
+
+// Every flight of steps up out of the sea below this, depth first.
+void CollectSteps(const Transform& parent, std::vector<Ref<Transform>>& steps) {
+    for (Transform* child : parent.Children()) {
+        if (child->GetObject().Name() == "SwimSteps") steps.emplace_back(child);
+        CollectSteps(*child, steps);
+    }
 }
 
 }  // namespace
@@ -94,6 +122,8 @@ bool Pilot::WalkRound(Vec3 point, const std::function<bool()>& whenStuck, double
     constexpr float kCloseEnough = 1.5f;
     constexpr double kPatience = 0.8;
     constexpr double kSidestep = 0.6;
+    // About how far the sidestep goes.
+    constexpr float kSidestepMetres = 2;
     Vec3 last = Position();
     double stuck = 0;
     double sidestep = 0;
@@ -118,8 +148,12 @@ bool Pilot::WalkRound(Vec3 point, const std::function<bool()>& whenStuck, double
                 const bool wasHeldUp = whenStuck && whenStuck();
                 stuck = 0;
                 if (!wasHeldUp) {
+                    // To the other side than last time, unless a walker has ground to stand on only on this one.
                     sidestep = kSidestep;
-                    side = -side;
+                    const auto footingOn = [&](float way) {
+                        return HasFootingAt(Position() + glm::cross(kUp, ahead) * way * kSidestepMetres);
+                    };
+                    if (IsSwimming() || footingOn(-side) || !footingOn(side)) side = -side;
                 }
             }
             Steer(ahead);
@@ -179,6 +213,52 @@ void Pilot::LookAt(Vec3 target, float pitch) {
 void Pilot::HoldJump(bool held) {
     held ? Input::FingerDown(kJumpFinger, Playtest::CenterOf("Jump")) : Input::FingerUp(kJumpFinger);
     _game.RunFrame();
+}
+
+void Pilot::ClimbOut() {
+    // The steps rise towards the deck, which begins a little beyond their top.
+    constexpr float kOffTheFoot = 1.5f;
+    constexpr float kOntoTheDeck = 3.5f;
+    constexpr double kLeapSeconds = 0.3;
+    if (!IsSwimming()) return;
+    // The way there is clear for a swimmer's head, which passes over a dinghy's side: no pile or deck of a pier, which
+    // the swimmer would have to go under, stands in it.
+    constexpr float kSwimmingHeight = 1;
+    constexpr float kHeadRadius = 0.4f;
+    const auto footOf = [&](const Transform& flight) {
+        return flight.Position() - Level(flight.Forward()) * kOffTheFoot;
+    };
+    const auto isInSight = [&](const Ref<Transform>& flight) {
+        const Vec3 from{Position().x, kSwimmingHeight, Position().z};
+        const Vec3 to = footOf(*flight) * Vec3(1, 0, 1) + kUp * kSwimmingHeight;
+        std::array<Hit, 1> hit;
+        return Physics::SphereCast(from, kHeadRadius, to - from, glm::length(to - from), hit, SeenLayers(),
+                                   Triggers::Ignore)
+            .empty();
+    };
+    std::vector<Ref<Transform>> steps;
+    for (const Transform* root : Scene::Roots()) CollectSteps(*root, steps);
+    std::erase_if(steps, [&](const auto& flight) { return !isInSight(flight); });
+    const auto nearest = std::ranges::min_element(
+        steps, {}, [&](const Ref<Transform>& flight) { return glm::length(Level(flight->Position() - Position())); });
+    Playtest::Expect(nearest != steps.end(), "steps in sight to climb out of the sea by");
+    const Transform& flight = **nearest;
+    // A swimmer goes where the camera looks, so a look a little upwards keeps the head out of the water.
+    constexpr float kLookingUp = -6;
+    const Vec3 foot = footOf(flight);
+    const Vec3 deck = flight.Position() + Level(flight.Forward()) * kOntoTheDeck;
+    Surface();
+    LookAt(foot, kLookingUp);
+    SwimTo(foot, 0.8f, 60);
+    // Only a leap takes a swimmer up through the surface, and onto the treads.
+    Surface();
+    LookAt(deck, kLookingUp);
+    Steer(Normalized(Level(deck - Position())));
+    HoldJump(true);
+    _game.Wait(kLeapSeconds);
+    HoldJump(false);
+    GoTo(deck, 0.5f, 10);
+    Playtest::Expect(!IsSwimming(), "the player to climb out by the steps");
 }
 
 void Pilot::Surface() {

@@ -48,6 +48,9 @@ public:
 
     void HoldJump(bool held);
     static bool IsHoldingBreath() { return Playtest::Find("Breath").has_value(); }
+    // Up the nearest steps out of the sea, onto the deck above them. Does nothing out of the water.
+    void ClimbOut();
+
     // Swims up until the head is out, which the slow glide after letting go completes without a leap.
     void Surface();
 

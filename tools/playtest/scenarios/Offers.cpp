@@ -31,6 +31,7 @@ namespace {
 using Game::Bait;
 using Game::DataPlayer;
 using host::Key;
+using host::Vec3;
 
 constexpr const char* kLentRod = "Lucky Rod";
 // What each local card says, so that the eye can tell them apart.
@@ -148,9 +149,16 @@ private:
     }
 
     // From wherever the suitcase lay, round what stands in the way to the square, where the pier begins, and out along
-    // the pier: the beach beside it runs under its deck and into the sea.
+    // the pier: the beach beside it runs under its deck and into the sea. A suitcase may lie in a dinghy moored by the
+    // pier, from which the way back is by water and up the nearest steps.
     void FishUntilAChest() {
-        const bool isAtThePier = _pilot.WalkRound(Pilot::PositionOf("/GullHarbour/Markers/Square"));
+        const Vec3 square = Pilot::PositionOf("/GullHarbour/Markers/Square");
+        bool isAtThePier = _pilot.WalkRound(square);
+        if (_pilot.IsSwimming()) {
+            _game.Shot("fallen-in");
+            _pilot.ClimbOut();
+            isAtThePier = _pilot.WalkRound(square);
+        }
         Playtest::Expect(!_pilot.IsSwimming(), "the player to keep out of the sea on the way to the pier");
         Playtest::Expect(isAtThePier, "a way to the pier");
         _pilot.GoTo(Pilot::PositionOf("/GullHarbour/Markers/PierEnd"));
