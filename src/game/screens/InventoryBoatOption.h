@@ -12,7 +12,7 @@ public:
 
     // By its position in the boat table.
     void PreviewBoat(size_t index);
-    // Does not save.
+    // Saves at once, as equipping a rod or bait does, so that a game killed right after still has the boat's slot.
     void EquipBoat();
 
 private:

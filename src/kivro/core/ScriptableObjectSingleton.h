@@ -14,12 +14,12 @@ public:
     // Loaded on first use. Empty while there is no such file.
     static host::Ref<T> instance() {
         static host::Immortal<std::shared_ptr<T>> s_instance;
-        if (!*s_instance) {
-            *s_instance =
-                host::Assets::FindResource<T>(fmt::format("{}/{}", s_rootFolderName, host::FullTypeName<T>()));
-        }
+        if (!*s_instance) *s_instance = host::Assets::FindResource<T>(ResourceName());
         return s_instance->get();
     }
+
+    // What the table is known by among the resources, for messages too.
+    static std::string ResourceName() { return fmt::format("{}/{}", s_rootFolderName, host::FullTypeName<T>()); }
 };
 
 }  // namespace Kivro

@@ -6,7 +6,7 @@
 namespace Kivro {
 
 SceneLoader& SceneLoader::CreateInstance() {
-    return *LFactory::sceneLoaderPrefab()->Instantiate().GetComponent<SceneLoader>();
+    return *LFactory::sceneLoaderPrefab().Instantiate().GetComponent<SceneLoader>();
 }
 
 void SceneLoader::Describe(host::Fields& field) {

@@ -17,7 +17,7 @@ void UISafeArea::OnFrame() {
 }
 
 void UISafeArea::Refresh() {
-    // The orientation follows from the size.
+    // The host's orientation follows from the size alone, so the size stands for it.
     if (host::Screen::SafeArea() == _lastSafeArea && host::Screen::Size() == _lastScreenSize) return;
     _lastSafeArea = host::Screen::SafeArea();
     _lastScreenSize = host::Screen::Size();
@@ -25,6 +25,7 @@ void UISafeArea::Refresh() {
 }
 
 void UISafeArea::ApplySafeArea() {
+    if (_lastScreenSize.x <= 0 || _lastScreenSize.y <= 0) return;
     const host::Vec2 screen(_lastScreenSize);
     const glm::bvec2 conforms(_conformX, _conformY);
     const host::Vec2 min = glm::mix(host::Vec2(0), _lastSafeArea.min / screen, conforms);

@@ -57,19 +57,14 @@ host::CanvasGroup& View::Group() const {
     return GetObject().GetOrAddComponent<host::CanvasGroup>();
 }
 
-std::vector<host::Ref<ViewTransitionEntity>> View::GetTransitionEntities() const {
-    return GetComponentsInChildren<ViewTransitionEntity>(host::Include::Inactive);
-}
-
 void View::ConstructSequence() {
     if (_sequence.IsAlive()) return;
-    if (!_transitionEntities) _transitionEntities = GetTransitionEntities();
 
     _sequence = host::Sequence(*this);
     _sequence.InRealTime().SetAutoKill(false);
-    if (_extras.empty() && _transitionEntities->empty()) _sequence.AppendInterval(kTransitionLength);
+    if (_extras.empty() && _transitionEntities.empty()) _sequence.AppendInterval(kTransitionLength);
     for (const auto& extra : _extras) extra->Apply(*this);
-    for (const auto& entity : *_transitionEntities) entity->Apply(*this);
+    for (const auto& entity : _transitionEntities) entity->Apply(*this);
 }
 
 void View::StartTransition(host::Routine transition) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "host/core/Event.h"
 #include "host/tween/Sequence.h"
 #include "kivro/core/MonoCached.h"
@@ -19,6 +17,7 @@ class ViewTransitionEntity;
 //
 //     View:
 //       extras: [ViewExtraBackground]
+//       transitionEntities: [Panel]
 //       onOpenEnd: [{target: Panel, call: Refresh}]
 class View : public MonoCached {
 public:
@@ -58,7 +57,6 @@ protected:
 
 private:
     host::CanvasGroup& Group() const;
-    std::vector<host::Ref<ViewTransitionEntity>> GetTransitionEntities() const;
     void ConstructSequence();
     void StartTransition(host::Routine transition);
     // Answers false if a listener started another transition, or destroyed the screen.
@@ -70,8 +68,8 @@ private:
     float _closeDuration = 0.3f;
     std::vector<std::unique_ptr<ViewExtra>> _extras;
     bool _hideOnBlock = false;
-    // Unless content lists them, all that are on or below this object.
-    std::optional<std::vector<host::Ref<ViewTransitionEntity>>> _transitionEntities;
+    // The parts that play the transition, in the order that content lists them; none unless it lists some.
+    std::vector<host::Ref<ViewTransitionEntity>> _transitionEntities;
 
     host::Event<> _onOpenStart;
     host::Event<> _onOpenEnd;

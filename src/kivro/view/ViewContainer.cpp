@@ -10,7 +10,7 @@
 namespace Kivro {
 
 ViewContainer& ViewContainer::CreateInstance() {
-    return *LFactory::viewContainerPrefab()->Instantiate().GetComponent<ViewContainer>();
+    return *LFactory::viewContainerPrefab().Instantiate().GetComponent<ViewContainer>();
 }
 
 host::Future<host::Ref<View>> ViewContainer::PushAsync(host::AssetRef<host::Template> screen) {

@@ -1,5 +1,7 @@
 #include "kivro/core/MonoCallback.h"
 #include "kivro/core/ScriptableObjectSingleton.h"
+#include "kivro/view/SceneLoaderHelper.h"
+#include "kivro/view/ViewHelper.h"
 #include "support/HostTest.h"
 
 using namespace host;
@@ -25,6 +27,11 @@ namespace {
 
 using namespace Fixture;
 using SingletonTest = HostTest;
+
+// Without the shipped content, and so without the framework's table.
+class BareSingletonTest : public HostTest {
+    void Configure(EngineOptions& options) override { std::erase(options.contentFolders, TIDELINE_CONTENT_DIR); }
+};
 
 TEST_F(SingletonTest, IsCreatedOnFirstUseSurvivesLoadsAndRemovesDuplicates) {
     const Ref<Service> service = Service::Instance();
@@ -70,3 +77,18 @@ TEST_F(SingletonTest, MissingTableIsLookedForAgain) {
 }
 
 }  // namespace
+
+TEST_F(BareSingletonTest, AServiceWhoseTemplateIsMissingRaisesAnErrorThatNamesWhatIsMissing) {
+    const std::function<void()> push = [] { Kivro::ViewHelper::PushAsync({"screen.yaml"}); };
+    const std::function<void()> load = [] { Kivro::SceneLoaderHelper::Load("next"); };
+    const std::tuple<std::optional<std::string>, std::function<void()>, std::string> cases[] = {
+        {std::nullopt, push, "There is no table ScriptableObjectSingletons/Kivro.LFactory"},
+        {std::nullopt, load, "There is no table ScriptableObjectSingletons/Kivro.LFactory"},
+        {"{}", push, "Kivro.LFactory names no viewContainerPrefab"},
+        {"{}", load, "Kivro.LFactory names no sceneLoaderPrefab"},
+    };
+    for (const auto& [table, use, message] : cases) {
+        if (table) WriteContent("tables/ScriptableObjectSingletons/Kivro.LFactory.yaml", *table);
+        EXPECT_THAT(use, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+    }
+}

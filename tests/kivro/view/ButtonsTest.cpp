@@ -1,4 +1,5 @@
 #include "host/core/Screen.h"
+#include "host/ui/CanvasGroup.h"
 #include "host/ui/Slider.h"
 #include "host/ui/UiTest.h"
 #include "kivro/view/SceneLoaderHelper.h"
@@ -96,7 +97,9 @@ TEST_F(SceneLoaderTest, TheSceneChangesBehindTheCurtainWhileTheBarFills) {
     const auto bar = SceneLoader::Instance()->GetComponentInChildren<Slider>();
     std::vector<float> progress;
     bar->onValueChanged.Add(*bar, [&](float value) { progress.push_back(value); });
-    RunSeconds(0.25);
+    RunSeconds(0.15);
+    EXPECT_NEAR(Scene::FindByName("Curtain")->GetComponent<CanvasGroup>()->Alpha(), 0.5, 0.1);
+    RunSeconds(0.1);
     EXPECT_TRUE(canvas);
 
     ASSERT_TRUE(RunUntil([&] { return !canvas; }));

@@ -157,8 +157,8 @@ TEST_F(ViewTest, ASceneChangeClosesEveryScreen) {
 }
 
 TEST_F(ViewTest, PartsComeInAtTheirShareOfTheOpeningAndGoOutBackwards) {
-    const Ref<View> view =
-        Push("openDuration: 2, closeDuration: 4", R"(rect: {at: [100, 0]}, components: {CanvasGroup: {},
+    const Ref<View> view = Push("openDuration: 2, closeDuration: 4, transitionEntities: [Part]",
+                                R"(rect: {at: [100, 0]}, components: {CanvasGroup: {},
         ViewTransitionEntity: {insertTime: 0.5, duration: 0.5, transitions: [ViewTransitionCanvasGroup, ViewTransitionTransformScale,
             {ViewTransitionTransformMove: {valueStart: [300, 0, 0]}},
             {ViewTransitionTransformRotate: {keepStart: true, keepEnd: false, valueEnd: [0, 0, 300]}}]}})");
@@ -178,6 +178,31 @@ TEST_F(ViewTest, PartsComeInAtTheirShareOfTheOpeningAndGoOutBackwards) {
     view->Close();
     RunSeconds(1.5);
     expectShare(0.25f);
+}
+
+TEST_F(ViewTest, OnlyThePartsThatAScreenListsPlayItsTransition) {
+    const std::string part =
+        "{name: Part, rect: {}, components: {CanvasGroup: {}, ViewTransitionEntity: {transitions: "
+        "[ViewTransitionCanvasGroup]}}}";
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"{rect: {}, components: {View: {transitionEntities: [Part]}}, children: [" + part + "]}", "Part", true},
+        {"{rect: {}, components: {View: {}}, children: [" + part + "]}", "Part", false},
+        // What every shipped screen is made from.
+        {"template: screens/screen.yaml", "Panel", true},
+    };
+    int count = 0;
+    for (const auto& [screen, path, fades] : cases) {
+        const std::string file = fmt::format("screens/Listed{}.yaml", ++count);
+        WriteContent(file, screen);
+        const auto push = ViewHelper::PushAsync({file});
+        RunSeconds(0.15);
+        const auto group = push.GetResult()->GetTransform().Find(path)->GetComponent<CanvasGroup>();
+        EXPECT_EQ(group->Alpha() < 0.99f, fades) << screen;
+        RunSeconds(0.2);
+        EXPECT_EQ(group->Alpha(), 1) << screen;
+        push.GetResult()->Close();
+        RunSeconds(0.4);
+    }
 }
 
 TEST_F(ViewTest, AHiddenScreensBackgroundTakesNoClicksUntilItShowsAgain) {
