@@ -41,6 +41,7 @@ void InventoryBoatOption::OnFirstFrame() {
     }
     _buttonEquip->onClick.Add(this, &InventoryBoatOption::EquipBoat);
     PreviewBoat(chosen);
+    ShowEquippedLook();
 
     if (const auto registry = IDButtonManager::instance()) {
         if (!_itemBtns.empty()) registry->InitButtonBagSlideBoatFirstBoat(_itemBtns.begin()->second->GetTransform());

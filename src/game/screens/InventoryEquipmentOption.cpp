@@ -49,4 +49,8 @@ void InventoryEquipmentOption::EquipButton(bool isEquipped) const {
     _buttonEquip->SetInteractable(!isEquipped || !_locksWhenEquipped);
 }
 
+void InventoryEquipmentOption::ShowEquippedLook() const {
+    _buttonEquip->TargetGraphic()->SetColor(_equippedColor);
+}
+
 }  // namespace Game

@@ -22,6 +22,8 @@ protected:
     void ShowPreview(std::string_view name, std::shared_ptr<host::Sprite> picture) const;
     static void ShowStat(host::Text& label, float value);
     void EquipButton(bool isEquipped) const;
+    // The equip button's equipped look alone, its label as it is.
+    void ShowEquippedLook() const;
 
     virtual void Preview(size_t position) = 0;
 
