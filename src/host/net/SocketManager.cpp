@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/core/Log.h"
+#include "host/core/Time.h"
 #include "host/core/Wait.h"
 #include "host/net/Http.h"
 #include "host/storage/Json.h"
@@ -50,6 +51,12 @@ std::chrono::milliseconds ReadPingTime(const Value& value) {
     return time;
 }
 
+size_t ReadPayloadLimit(const Value& value) {
+    const int64_t limit = value.AsInteger();
+    if (limit <= 0) value.FailExpected("a payload limit above 0");
+    return static_cast<size_t>(limit);
+}
+
 std::vector<std::string_view> SplitPayload(std::string_view payload) {
     std::vector<std::string_view> packets;
     while (!payload.empty()) {
@@ -58,15 +65,6 @@ std::vector<std::string_view> SplitPayload(std::string_view payload) {
         payload.remove_prefix(std::min(end + 1, payload.size()));
     }
     return packets;
-}
-
-std::string JoinPayload(const std::deque<std::string>& packets) {
-    std::string body;
-    for (const std::string& packet : packets) {
-        if (!body.empty()) body += kRecordSeparator;
-        body += packet;
-    }
-    return body;
 }
 
 }  // namespace
@@ -89,16 +87,7 @@ void SocketManager::Open() {
 
 void SocketManager::Close() {
     if (!_isOpen) return;
-    _isOpen = false;
-    _isLost = true;
-    _run.Stop();
-    _poll.Stop();
-    _flush.Stop();
-    if (!_sessionId.empty()) {
-        // A polite goodbye, so the server need not wait for the pings to stop. It ends with this manager.
-        StartTask(*this, Farewell(BaseUrl(_sessionId)));
-    }
-    _sessionId.clear();
+    Shut(fmt::format("{}{}{}", kDisconnectPacket, kRecordSeparator, kEngineClose));
     _waiting.clear();
     if (_isConnected) Lose("closed");
 }
@@ -125,15 +114,18 @@ Routine SocketManager::Run() {
         if (session) {
             _sessionId = session->id;
             _isLost = false;
+            _hasSessionConnected = false;
             _outbox.assign({std::string(kConnectPacket)});
             _flush = StartTask(*this, Flush(*session));
             _poll = StartTask(*this, Poll(*session));
+            co_await AwaitConnection(*session);
             auto isLost = [this] { return _isLost; };
             co_await Until(isLost);
             _poll.Stop();
             _flush.Stop();
             _sessionId.clear();
-            if (_hasConnected) failures = 0;
+            // A handshake alone says little: the connection after it may still fail, again and again.
+            if (_hasSessionConnected) failures = 0;
         }
         if (!_isOpen || !_options.reconnection) break;
         const float pause = std::min(_options.reconnectionDelay * std::exp2(static_cast<float>(failures)),
@@ -158,6 +150,18 @@ Task<std::optional<SocketManager::Session>> SocketManager::Handshake() {
     }
 }
 
+Routine SocketManager::AwaitConnection(Session session) {
+    const double end = Time::RealNow() + std::chrono::duration<double>(session.pingTimeout).count();
+    auto isSettled = [this, end] { return _isLost || _hasSessionConnected || Time::RealNow() >= end; };
+    co_await Until(isSettled);
+    if (_isLost || _hasSessionConnected) co_return;
+    // The server keeps the session that it opened for the connection until it is told to let it go.
+    _isLost = true;
+    StartTask(*this, Farewell(BaseUrl(_sessionId), std::string(1, kEngineClose)));
+    _sessionId.clear();
+    Report(fmt::format("the server did not answer the connection within {} ms", session.pingTimeout.count()));
+}
+
 SocketManager::Session SocketManager::ReadSession(std::string_view body) {
     const std::vector<std::string_view> packets = SplitPayload(body);
     if (packets.empty() || packets.front().empty() || packets.front().front() != kEngineOpen) {
@@ -168,6 +172,7 @@ SocketManager::Session SocketManager::ReadSession(std::string_view body) {
     session.id = open.At("sid").AsText();
     session.pingInterval = ReadPingTime(open.At("pingInterval"));
     session.pingTimeout = ReadPingTime(open.At("pingTimeout"));
+    if (const Value* limit = open.Find("maxPayload")) session.maxPayload = ReadPayloadLimit(*limit);
     if (session.id.empty()) throw Error("the session has no id");
     return session;
 }
@@ -186,17 +191,38 @@ Routine SocketManager::Flush(Session session) {
     auto hasMail = [this] { return !_outbox.empty(); };
     while (!_isLost) {
         co_await Until(hasMail);
-        std::string body = JoinPayload(_outbox);
-        _outbox.clear();
+        std::string body = TakeBatch(session.maxPayload);
+        if (body.empty()) continue;
         const HttpResponse response =
             co_await Http::Post(BaseUrl(session.id), std::move(body), std::string(kTextType), timeLimit);
         if (!response.IsSuccess()) co_return Lose(response.error);
     }
 }
 
-Routine SocketManager::Farewell(std::string url) {
-    std::string body = fmt::format("{}{}{}", kDisconnectPacket, kRecordSeparator, kEngineClose);
-    co_await Http::Post(std::move(url), std::move(body), std::string(kTextType), kPollGrace);
+Routine SocketManager::Farewell(std::string url, std::string goodbye) {
+    co_await Http::Post(std::move(url), std::move(goodbye), std::string(kTextType), kPollGrace);
+}
+
+std::string SocketManager::TakeBatch(size_t maxPayload) {
+    std::string body;
+    while (!_outbox.empty()) {
+        const std::string& packet = _outbox.front();
+        // Sent, it would make the server end the session and lose whatever else is under way, and it would go no
+        // better after a reconnection.
+        if (packet.size() > maxPayload) {
+            Log::Warning(
+                "Socket {}: a packet of {} bytes is too big for the server, which takes {}, and is dropped: {:.40}",
+                _address, packet.size(), maxPayload, packet);
+            _outbox.pop_front();
+            continue;
+        }
+        const size_t separator = body.empty() ? 0 : 1;
+        if (body.size() + separator + packet.size() > maxPayload) break;
+        if (separator) body += kRecordSeparator;
+        body += packet;
+        _outbox.pop_front();
+    }
+    return body;
 }
 
 std::string SocketManager::BaseUrl(const std::string& sessionId) const {
@@ -249,10 +275,8 @@ void SocketManager::ReadSocketPacket(std::string_view packet) {
     while (!packet.empty() && packet.front() >= '0' && packet.front() <= '9') packet.remove_prefix(1);
     switch (type) {
         case kSocketConnect: return Connected(packet);
-        case kSocketDisconnect: return Lose("the server disconnected the socket");
-        case kSocketConnectError:
-            Report(fmt::format("the server refused the connection: {}", packet));
-            return Lose("refused");
+        case kSocketDisconnect: return End("the server disconnected the socket");
+        case kSocketConnectError: return End(fmt::format("the server refused the connection: {}", packet));
         case kSocketAck: return;
         case kSocketEvent: break;
         default: return Report(fmt::format("an unknown message: {:.40}", packet));
@@ -281,6 +305,7 @@ void SocketManager::Connected(std::string_view data) {
         return Report(fmt::format("the connection cannot be read: {}", error.what()));
     }
     _isConnected = true;
+    _hasSessionConnected = true;
     _hasDropped = false;
     for (std::string& packet : _waiting) _outbox.push_back(std::move(packet));
     _waiting.clear();
@@ -288,10 +313,32 @@ void SocketManager::Connected(std::string_view data) {
     Raise(isReconnection ? onReconnect : onConnect);
 }
 
-void SocketManager::Lose(std::string_view reason) {
+void SocketManager::Shut(std::string goodbye) {
+    _isOpen = false;
+    _isLost = true;
+    _run.Stop();
+    _poll.Stop();
+    _flush.Stop();
+    // A polite goodbye, so the server need not wait for the pings to stop. It ends with this manager.
+    if (!_sessionId.empty()) StartTask(*this, Farewell(BaseUrl(_sessionId), std::move(goodbye)));
+    _sessionId.clear();
+}
+
+void SocketManager::End(std::string_view reason) {
+    if (!_isOpen) return;
+    // The server meant it, so trying again by itself would only knock on a closed door for ever: the socket waits to
+    // be opened again. Whatever waits for a connection is kept for then.
+    const std::string why = fmt::format("{}, and the socket stays closed until it is opened again", reason);
+    // The socket is gone on the server's side already; the session that carried it is left.
+    Shut(std::string(1, kEngineClose));
+    if (_isConnected) return Lose(why, LogLevel::Warning);
+    Report(why);
+}
+
+void SocketManager::Lose(std::string_view reason, LogLevel level) {
     _isLost = true;
     if (!_isConnected) return;
-    Log::Info("Socket {}: disconnected, {}", _address, reason);
+    Log::Write(level, fmt::format("Socket {}: disconnected, {}", _address, reason));
     _isConnected = false;
     _socketId.clear();
     Raise(onDisconnect);

@@ -12,13 +12,15 @@
 
 #include "host/content/Value.h"
 #include "host/core/Event.h"
+#include "host/core/Log.h"
 #include "host/core/Routines.h"
 
 namespace host {
 
 // A Socket.IO client on the server's main namespace, speaking Engine.IO 4 over HTTP long polling. Whatever it reports
-// comes in the frame loop, on the main thread. After a lost connection it tries again by itself, pausing longer each
-// time, and says so with `onReconnect` once it is back.
+// comes in the frame loop, on the main thread. After a lost connection, or a connection that the server does not answer
+// in time, it tries again by itself, pausing longer each time, and says so with `onReconnect` once it is back. A socket
+// that the server ends, by disconnecting or refusing it, is closed until it is opened again.
 class SocketManager : public Object {
 public:
     using Query = std::vector<std::pair<std::string, std::string>>;
@@ -27,7 +29,8 @@ public:
         // Extra query parameters, read afresh for each handshake.
         std::function<Query()> query;
         bool reconnection = true;
-        // In real seconds: the first pause, which doubles with each failed try up to the second.
+        // In real seconds: the first pause, which doubles with each failed try up to the second. Only a connection
+        // starts the pauses afresh.
         float reconnectionDelay = 1;
         float reconnectionDelayMax = 5;
         std::chrono::milliseconds handshakeTimeLimit = std::chrono::seconds(20);
@@ -39,7 +42,7 @@ public:
 
     std::string Label() const override { return _address; }
 
-    // Both are harmless when they change nothing.
+    // Both are harmless when they change nothing. Opening a socket that the server ended tries again.
     void Open();
     void Close();
 
@@ -61,28 +64,38 @@ public:
     // A handshake or a connection that failed, or a packet that cannot be read.
     Event<const std::string&> onError;
 
-    // What a handshake opens: the server's id of it, and how often it pings and how long it waits for an answer.
+    // What a handshake opens: the server's id of it, how often it pings and how long it waits for an answer, which is
+    // also how long this client waits for the answer to its connection, and the largest body that a post may carry.
     struct Session {
         std::string id;
         std::chrono::milliseconds pingInterval{};
         std::chrono::milliseconds pingTimeout{};
+        // In bytes; for a server that does not say, what servers take by default.
+        size_t maxPayload = 1'000'000;
     };
 
 private:
     Routine Run();
     Task<std::optional<Session>> Handshake();
+    Routine AwaitConnection(Session session);
     // The server's answer to a handshake. Raises an Error if it opens no session.
     static Session ReadSession(std::string_view body);
     Routine Poll(Session session);
     Routine Flush(Session session);
-    Routine Farewell(std::string url);
+    Routine Farewell(std::string url, std::string goodbye);
+    // The packets at the front of the outbox that one post can carry, taken from it.
+    std::string TakeBatch(size_t maxPayload);
 
     std::string BaseUrl(const std::string& sessionId) const;
     void ReadPayload(std::string_view payload);
     void ReadPacket(std::string_view packet);
     void ReadSocketPacket(std::string_view packet);
     void Connected(std::string_view data);
-    void Lose(std::string_view reason);
+    // Stops every request and, with a session, sends the goodbye to it.
+    void Shut(std::string goodbye);
+    // The server ended the socket.
+    void End(std::string_view reason);
+    void Lose(std::string_view reason, LogLevel level = LogLevel::Info);
     void Report(std::string_view problem);
     template <class... Args, class... Given>
     void Raise(const Event<Args...>& event, const Given&... given);
@@ -96,6 +109,7 @@ private:
     bool _isOpen = false;
     bool _isConnected = false;
     bool _hasConnected = false;
+    bool _hasSessionConnected = false;
     bool _isLost = false;
     bool _hasDropped = false;
     std::string _socketId;

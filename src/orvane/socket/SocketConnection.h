@@ -28,7 +28,8 @@ public:
 
     void Describe(host::Fields& field) override;  // serverAddress, autoConnect, headers
 
-    // Only the first call opens the connection.
+    // Only the first call opens the connection. One that the server ended stays closed until a Disconnect and a
+    // Connect open it again.
     void Connect();
     void Disconnect();
     bool IsConnected() const { return isConnected; }

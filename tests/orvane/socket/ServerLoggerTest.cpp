@@ -6,8 +6,8 @@
 #include "orvane/socket/EncryptUtils.h"
 #include "orvane/socket/RemotePref.h"
 #include "orvane/socket/ServerLogger.h"
-#include "orvane/socket/SocketIoServer.h"
 #include "support/HostTest.h"
+#include "support/SocketIoServer.h"
 
 using namespace host;
 using namespace Orvane;
@@ -199,6 +199,21 @@ TEST_F(ServerLoggerTest, StartsANewSessionAfterTheServerRestarts) {
     // The new session works as the first did.
     logger.SendGameSession();
     EXPECT_TRUE(Await([&] { return logger.sessionId == "game-1"; }));
+}
+
+TEST_F(ServerLoggerTest, StaysDownWhenTheServerEndsItsSocketUntilAskedToConnectAgain) {
+    ServerLogger& logger = Place();
+    logger.Send("end_session", std::string());
+    ASSERT_TRUE(Await([&] { return !logger.IsConnected(); }));
+    // Longer than the pause before a try to mend a lost connection.
+    RunInRealTimeUntil([] { return false; }, 2.5);
+    EXPECT_THAT(server->Records("connect"), SizeIs(1));
+    EXPECT_EQ(CountLogged(LogLevel::Warning, "stays closed until it is opened again"), 1);
+
+    logger.Disconnect();
+    logger.Connect();
+    ASSERT_TRUE(Await([&] { return logger.IsConnected() && server->Records("init_session").size() == 2; }));
+    EXPECT_EQ(Received("init_session").At("accessToken").AsText(), "token-1");
 }
 
 TEST_F(ServerLoggerTest, RankRequestsAnswerOnceAndNeedALogger) {

@@ -16,7 +16,17 @@
 // server is down between Stop and Start, and a client sees the restart as a real server would show it.
 class SocketIoServer {
 public:
+    struct Options {
+        // "accept", "refuse", or "ignore": a handler that never returns, so a connection is never answered.
+        std::string connect = "accept";
+        // The largest body that one post may carry, in bytes; the server says so in its handshake.
+        int maxPayload = 1000000;
+        // How long the server waits for a pong, in seconds.
+        double pingTimeout = 5;
+    };
+
     SocketIoServer();
+    explicit SocketIoServer(Options options);
     ~SocketIoServer();
 
     SocketIoServer(const SocketIoServer&) = delete;
@@ -33,6 +43,7 @@ public:
     void Stop();
 
 private:
+    Options _options;
     std::filesystem::path _folder;
     int _reservation = -1;
     pid_t _process = 0;

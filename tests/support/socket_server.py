@@ -3,6 +3,9 @@
 It writes each event it receives as one JSON line to the record file, answers the requests as the game's server
 would, and writes its port to the ready file once it listens. The port is one that the test holds for it, so it shares
 the port with the test's own bound socket. It stops on SIGTERM, or by itself after a while.
+
+It can also play the servers that a client must cope with: one that refuses connections, one that never answers them,
+one that takes only small posts, and one that ends a socket when the socket sends the event "end_session".
 """
 
 import argparse
@@ -13,6 +16,8 @@ import signal
 
 import socketio
 from aiohttp import web
+from engineio import asyncio_socket as engine_socket
+from engineio import packet as engine_packet
 
 LIFETIME_SECONDS = 120
 
@@ -23,13 +28,29 @@ parser.add_argument("--ready", required=True)
 # Quick pings, so that a short test sees several; a pong may be late on a busy machine.
 parser.add_argument("--ping-interval", type=float, default=1)
 parser.add_argument("--ping-timeout", type=float, default=5)
+# Whether a connection is accepted, refused, or held by a handler that never returns, so it is never answered.
+parser.add_argument("--connect", choices=["accept", "refuse", "ignore"], default="accept")
+# The largest body, in bytes, that one post may carry.
+parser.add_argument("--max-payload", type=int, default=1000000)
 options = parser.parse_args()
 
 server = socketio.AsyncServer(async_mode="aiohttp", ping_interval=options.ping_interval,
-                              ping_timeout=options.ping_timeout)
+                              ping_timeout=options.ping_timeout, max_http_buffer_size=options.max_payload)
 app = web.Application()
 server.attach(app)
 counts = {}
+
+# This version of the server keeps its limit to itself, where newer ones announce it in the handshake as "maxPayload".
+send_packet = engine_socket.AsyncSocket.send
+
+
+async def send_announcing_limit(socket, pkt):
+    if pkt.packet_type == engine_packet.OPEN:
+        pkt.data["maxPayload"] = options.max_payload
+    await send_packet(socket, pkt)
+
+
+engine_socket.AsyncSocket.send = send_announcing_limit
 
 
 def record(entry):
@@ -49,6 +70,10 @@ def next_number(event):
 @server.event
 async def connect(sid, environ):
     record({"event": "connect", "query": environ.get("QUERY_STRING", "")})
+    if options.connect == "refuse":
+        raise socketio.exceptions.ConnectionRefusedError("not today")
+    if options.connect == "ignore":
+        await asyncio.Event().wait()
 
 
 @server.event
@@ -80,6 +105,8 @@ async def any_event(event, sid, data):
                                           "leaderBoardId": data["leaderBoardId"]}, to=sid)
     elif event == "user_info":
         await server.emit("user_info", {"userId": data["userId"], "userInfo": player(7)}, to=sid)
+    elif event == "end_session":
+        await server.disconnect(sid)
     elif event == "log" and data.get("event") == "malformed":
         # Replies that no record can be read from, one with a token of the wrong kind, then one that can.
         await server.emit("init_session", {"accessToken": 987654321, "userInfo": player(2)}, to=sid)

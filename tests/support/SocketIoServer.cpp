@@ -1,4 +1,4 @@
-#include "orvane/socket/SocketIoServer.h"
+#include "support/SocketIoServer.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -49,7 +49,9 @@ int ReservePort(int& port) {
 
 }  // namespace
 
-SocketIoServer::SocketIoServer() {
+SocketIoServer::SocketIoServer() : SocketIoServer(Options{}) {}
+
+SocketIoServer::SocketIoServer(Options options) : _options(std::move(options)) {
     // The client goes straight to the loopback, whatever proxy the machine has.
     setenv("no_proxy", "127.0.0.1", 1);
     std::string pattern = (fs::temp_directory_path() / "tideline-socket-XXXXXX").string();
@@ -71,13 +73,18 @@ SocketIoServer::~SocketIoServer() {
 
 void SocketIoServer::Start() {
     if (_reservation < 0 || _process != 0) return;
-    const std::string script = fs::path(TIDELINE_TEST_DIR) / "orvane/socket/socket_server.py";
+    const std::string script = fs::path(TIDELINE_TEST_DIR) / "support/socket_server.py";
     const std::string record = (_folder / "record.jsonl").string();
     const std::string ready = (_folder / "ready.txt").string();
     fs::remove(record);
     fs::remove(ready);
-    std::vector<std::string> arguments{kPython,    script, "--port",  std::to_string(_port),
-                                       "--record", record, "--ready", ready};
+    std::vector<std::string> arguments{kPython,          script,
+                                       "--port",         std::to_string(_port),
+                                       "--record",       record,
+                                       "--ready",        ready,
+                                       "--connect",      _options.connect,
+                                       "--max-payload",  std::to_string(_options.maxPayload),
+                                       "--ping-timeout", std::to_string(_options.pingTimeout)};
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
