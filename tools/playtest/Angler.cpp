@@ -138,13 +138,14 @@ void Angler::Fight(const std::function<bool()>& shouldHold, double mostSeconds) 
     float barBefore = barPosition();
     for (double seconds = 0; seconds < mostSeconds && IsReeling(); seconds += kGripSeconds) {
         // A held reel slides the bar to the right. If it stands still short of the end, whatever lay over the button
-        // took the press, and a person lifts the finger to press again.
-        if (isHeld && barPosition() <= barBefore && !IsBarAtRightEnd()) {
+        // took the press, and a person lifts the finger to press again a moment later.
+        const bool wasSwallowed = isHeld && barPosition() <= barBefore && !IsBarAtRightEnd();
+        if (wasSwallowed) {
             Input::FingerUp(kRodFinger);
             isHeld = false;
         }
         // A person presses only a button that shows and that nothing covers.
-        const bool canPress = isHeld || Playtest::CanTap("Fight/ReelButton");
+        const bool canPress = isHeld || (!wasSwallowed && Playtest::CanTap("Fight/ReelButton"));
         if (shouldHold() != isHeld && canPress) {
             isHeld = !isHeld;
             isHeld ? Input::FingerDown(kRodFinger, button) : Input::FingerUp(kRodFinger);

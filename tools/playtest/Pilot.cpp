@@ -220,6 +220,9 @@ void Pilot::ClimbOut() {
     constexpr float kOffTheFoot = 1.5f;
     constexpr float kOntoTheDeck = 3.5f;
     constexpr double kLeapSeconds = 0.3;
+    constexpr double kLandingSeconds = 0.7;
+    constexpr int kMostLeaps = 3;
+    constexpr float kLeapPush = 0.5f;
     if (!IsSwimming()) return;
     // The way there is clear for a swimmer's head, which passes over a dinghy's side: no pile or deck of a pier, which
     // the swimmer would have to go under, stands in it.
@@ -250,15 +253,21 @@ void Pilot::ClimbOut() {
     Surface();
     LookAt(foot, kLookingUp);
     SwimTo(foot, 0.8f, 60);
-    // Only a leap takes a swimmer up through the surface, and onto the treads.
-    Surface();
-    LookAt(deck, kLookingUp);
-    Steer(Normalized(Level(deck - Position())));
-    HoldJump(true);
-    _game.Wait(kLeapSeconds);
-    HoldJump(false);
-    GoTo(deck, 0.5f, 10);
+    // Only a leap takes a swimmer up through the surface, and onto the treads; a person who falls short leaps again.
+    for (int leap = 0; leap < kMostLeaps && IsSwimming(); ++leap) {
+        Surface();
+        LookAt(deck, kLookingUp);
+        // Half a push: a full one carries the leap across the deck and off its far side.
+        Steer(Normalized(Level(deck - Position())) * kLeapPush);
+        _game.WaitUntil("the jump button", [] { return Playtest::CanTap("Jump"); });
+        HoldJump(true);
+        _game.Wait(kLeapSeconds);
+        HoldJump(false);
+        ReleaseStick();
+        _game.Wait(kLandingSeconds);
+    }
     Playtest::Expect(!IsSwimming(), "the player to climb out by the steps");
+    GoTo(deck, 0.5f, 10);
 }
 
 void Pilot::Surface() {

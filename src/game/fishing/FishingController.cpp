@@ -327,6 +327,8 @@ Routine FishingController::LandChest() {
 // The fish, like a chest, is the player's once the reel is won: owed at once, it is landed even if a change of state
 // cuts the reveal or the pull short (see ResetFishing), and at the next start if a kill does.
 Routine FishingController::LandFish() {
+    // One fish is owed at a time: one that a cut-short landing left to the next frame is landed first.
+    if (KeepOwedFish(/*intoHands=*/false)) StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
     Fish& fish = Fish::Create(_curFistData, _rodTarget->GetTransform().Position() - kUp * kCatchDepth, RandomYaw());
     DataFishing::OweFish(fish.record);
     _landing = fish.GetObject();
@@ -388,7 +390,8 @@ bool FishingController::KeepOwedFish(bool intoHands) {
     return true;
 }
 
-// A fish won before the last run ended, by a kill even, is landed once every first frame is over, the missions' too.
+// A fish won before the last run ended, by a kill even, is landed once every first frame is over, the missions' too;
+// one whose landing was cut short, once the frame that cut it short is over.
 Routine FishingController::LandOwedFish() {
     co_await NextFrame();
     if (KeepOwedFish(/*intoHands=*/false)) StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
@@ -412,6 +415,13 @@ void FishingController::CountForcedCatch() {
 Routine FishingController::OfferCharmLater(Ref<const MissionStepData> step) {
     co_await NextFrame();
     if (step && forcedCatch.curStep() == step && !_charmBuff) OfferCharm();
+}
+
+// A helped step that is done needs the charm no more: its offer on the HUD goes with the help.
+void FishingController::MissionStepDone(const Event_Mission_Done& event) {
+    const bool wasHelped = event.missionStep && forcedCatch.curStep() == event.missionStep;
+    forcedCatch.EndStep(event.missionStep);
+    if (const Ref<AdsManager> ads = Scene::Find<AdsManager>(); wasHelped && ads) ads->BuffCharmDisable();
 }
 
 // The second HUD buff button offers the charm for the step that is being helped.
@@ -467,8 +477,10 @@ void FishingController::ResetFishing() {
     RemoveBiteEffect();
     if (!std::exchange(_isFishing, false)) return;
 
-    // A landing cut short still lands the fish that the reel has won.
-    if (KeepOwedFish(/*intoHands=*/false)) StaticBus<Event_Fishing_Refresh_List_Fish>::Post();
+    // A landing cut short still lands the fish that the reel has won: in the next frame, once the change of state that
+    // cut it short is over, so that whoever hears of the catch may change the state again, and a fish of the bag that
+    // the change was given stays where it is. It is owed, and saved so, meanwhile.
+    if (DataFishing::fishOwed()) StartTask(*this, LandOwedFish());
     if (_landing) std::exchange(_landing, nullptr)->Destroy();
     ReturnCamera();
     player->animator->CancelCast();

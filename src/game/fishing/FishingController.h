@@ -60,7 +60,7 @@ private:
     void LoadSavedRod();
     void LoadSavedBait();
     void MissionStepChange(const Event_Mission_Step_Change& event) { forcedCatch.ChangeStep(event.missionStep); }
-    void MissionStepDone(const Event_Mission_Done& event) { forcedCatch.EndStep(event.missionStep); }
+    void MissionStepDone(const Event_Mission_Done& event);
 
     void BeginAim();
     void EndAim();

@@ -42,8 +42,8 @@ void InventoryBaitOption::OnFirstFrame() {
     }
     _buttonEquip->onClick.Add(this, &InventoryBaitOption::EquipBait);
     PreviewBait(static_cast<size_t>(DataPlayer::currentBaitData()));
-    // The saved bait is the one on the hook. Its label keeps the player's language.
-    ShowEquippedLook();
+    // The saved bait is the one on the hook, so the button reads as equipped, in the player's language.
+    EquipButton(true);
 
     if (const auto registry = IDButtonManager::instance(); registry && !_itemBtns.empty()) {
         registry->InitButtonBagSlideBaitEquip(_buttonEquip->GetTransform());

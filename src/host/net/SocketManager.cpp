@@ -210,9 +210,9 @@ std::string SocketManager::TakeBatch(size_t maxPayload) {
         // Sent, it would make the server end the session and lose whatever else is under way, and it would go no
         // better after a reconnection.
         if (packet.size() > maxPayload) {
-            Log::Warning(
-                "Socket {}: a packet of {} bytes is too big for the server, which takes {}, and is dropped: {:.40}",
-                _address, packet.size(), maxPayload, packet);
+            // Its content stays out of the log, for it may carry the player's token.
+            Log::Warning("Socket {}: a packet of {} bytes is too big for the server, which takes {}, and is dropped",
+                         _address, packet.size(), maxPayload);
             _outbox.pop_front();
             continue;
         }

@@ -57,7 +57,7 @@ public:
     // The event's arguments, as a list.
     Event<const Value&>& On(const std::string& event) { return _events[event]; }
 
-    // The first connection of an opened manager, and each one after a loss.
+    // The manager's first connection, and each one after it: after a loss, or after the manager was opened again.
     Event<> onConnect;
     Event<> onReconnect;
     Event<> onDisconnect;

@@ -16,11 +16,13 @@
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerGUI.h"
 #include "game/screens/BuffView.h"
+#include "game/screens/MainGUI.h"
 #include "game/screens/TreasureChestView.h"
 #include "host/content/Assets.h"
 #include "host/input/Input.h"
 #include "host/render/Camera.h"
 #include "host/scene/Application.h"
+#include "host/ui/Button.h"
 #include "host/ui/CanvasGroup.h"
 #include "host/ui/Slider.h"
 #include "kivro/data/LDataBlockHelper.h"
@@ -296,6 +298,50 @@ TEST_F(FishingLoopTest, ACatchThatFinishesTheHelpedStepEndsTheHelpAndOffersNoCha
     EXPECT_EQ(fishing->forcedCatch.fishTime, 0);
 }
 
+// A helped step that ends with more of its chain to come takes the charm's offer off the HUD: it would only help a done
+// step.
+TEST_F(FishingLoopTest, TheCharmOnOfferGoesWhenTheStepThatItHelpsIsDone) {
+    WriteContent("missions/TwoSteps.yaml", R"(
+        missionChainName: [Two, Dos, Hai]
+        missionStepDatas:
+          - missionID: Flounder
+            missionName: [Land a flounder, Pesca una platija, Câu một con cá bơn]
+            conditionMissionCompletion:
+              - {missionConditionEnum: FishType, fishType: {fishData: tables/fish.yaml#Flounder}}
+              - {missionConditionEnum: FishAmount, fishingAmount: {amount: 1}}
+          - missionID: More
+            missionName: ["Land {VALUE} fish", "Pesca {VALUE} peces", "Câu {VALUE} con cá"]
+            conditionMissionCompletion:
+              - {missionConditionEnum: FishAmount, fishingAmount: {amount: 5}}
+        )");
+    WriteContent("tables/ScriptableObjectSingletons/Game.FactoryMission.yaml",
+                 "missionChainConfigs: [missions/TwoSteps.yaml]");
+    DataMission::SetMissionChainDoing("TwoSteps", {.missionChainID = "TwoSteps", .missionStepID = "Flounder"});
+    Begin();
+    const Ref<AdsManager> ads = Spawn(R"(
+        components: {AdsManager: {suicase: Spawner, buffOptions: [/HUD/Buffs/RodBuff, /HUD/Buffs/CharmBuff]}}
+        children: [{name: Spawner, active: false, components: {SuicaseSpawn: {suicasePrefab: templates/world/Suitcase.yaml}}}])")
+                                    .GetComponent<AdsManager>();
+    Spawn(
+        R"(components: {MissionManager: {player: /Player, mainGUI: /HUD/Main, missionList_Prefab: templates/missions/list.yaml,
+        missionObjectPrefab: templates/missions/person.yaml, localTargetMissionPrefab: templates/missions/reach-ring.yaml}})");
+    RunFrames(2);
+    ASSERT_TRUE(fishing->forcedCatch.doingMission());
+
+    Land();
+    Land();
+    ASSERT_TRUE(RunUntil([] { return bool(Scene::Find<BuffView>()); }, 3)) << "the second fish offers the charm";
+    EXPECT_TRUE(ads->charmbuff);
+    At("/ViewContainer/BuffView/Panel/Close").GetComponent<Button>()->onClick.Raise();
+    ASSERT_TRUE(RunUntil([] { return !Scene::Find<BuffView>(); }, 3)) << "the offer is turned down";
+
+    Stock("[tables/fish.yaml#Flounder]");
+    Land();
+    ASSERT_EQ(DataMission::GetMissionProgressMissionDoing("TwoSteps")->missionStepID, "More");
+    EXPECT_FALSE(ads->charmbuff);
+    EXPECT_FALSE(fishing->forcedCatch.doingMission());
+}
+
 TEST_F(FishingLoopTest, AnUnknownSavedRodBecomesTheFirstAndALentRodIsNotKept) {
     DataPlayer::currentRodData() = "Lost Rod";
     Begin();
@@ -375,6 +421,24 @@ TEST_F(FishingLoopTest, AFishWonOnTheReelOutlivesAKill) {
     KillAndStartAgain();
     ExpectOneLanded("KingGoldfish");
     EXPECT_EQ(heard, 1);
+}
+
+// Whoever hears of a catch whose landing a change of state cut short may change the state once more, as the end of a
+// fishing battle hands the rod back: that change holds, and the rod works.
+TEST_F(FishingLoopTest, AListenerToACutShortLandingMayHandTheRodBack) {
+    Begin("[{fishName: Pike, rality: Legendary, weightMin: 1, model: templates/fish/Sardine.yaml}]");
+    Reach(Stage::Pulling);
+    Input::KeyUp(Key::F);
+    bool isHandedBack = false;
+    Kivro::StaticBus<Mission_Event_FishingInfor>::Subscribe(*pond, [&] {
+        if (!std::exchange(isHandedBack, true)) player->mainGUI->SetHoldingRod();
+    });
+    player->SetPlayerState(State::Default);
+    RunFrames(3);
+    ASSERT_TRUE(isHandedBack);
+    EXPECT_EQ(player->state, State::Fishing);
+    EXPECT_TRUE(At("/HUD/Fishing/CastButton").IsActive() && At("/Player/Body/Tackle").IsActive());
+    ExpectOneLanded("Pike");
 }
 
 class FishingStageTest : public FishingLoopTest, public testing::WithParamInterface<Stage> {

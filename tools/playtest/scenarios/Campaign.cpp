@@ -276,7 +276,7 @@ private:
     bool SetOutFor(std::string_view place) {
         const std::string_view island = IslandOf(place);
         const auto walkOnLand = [&](host::Vec2 point) {
-            Walk(OnIsland(island, point));
+            Walk(OnIsland(island, point), /*mayFallIn=*/true);
             return !IsSwimming();
         };
         if (_where != kOffTheBoat) {
@@ -308,23 +308,27 @@ private:
             _where = kOffTheBoat;
             return;
         }
-        Walk(Pilot::PositionOf(Marker(landing.ashore)) + Vec3(2, 0, 2));
+        // Off a boat the player stands in the shallows, where the sea may lift them off their feet on the way in.
+        Walk(Pilot::PositionOf(Marker(landing.ashore)) + Vec3(2, 0, 2), /*mayFallIn=*/true);
         _where = RouteTo(landing.ashore).place;
     }
 
-    // Towards a point, and round whatever stands in the way: a person who walks into a post steps aside.
-    void Walk(Vec3 point) {
+    // Towards a point, and round whatever stands in the way: a person who walks into a post steps aside. A walk that
+    // ends in the sea says so, unless its caller sees to a fall.
+    void Walk(Vec3 point, bool mayFallIn = false) {
         // A screen that came up meanwhile may have taken the stick's touch: once it is seen to, the walk goes on.
         const auto seeToIt = [this] {
             if (!Unblocker::IsInterrupted()) return false;
             _unblocker.Unblock();
             return true;
         };
-        // A walker who slips into the sea stops short, and the way is set out again from the shore.
+        // A walker who slips into the sea stops short.
         const bool wasSwimming = IsSwimming();
         const bool isThere = _pilot.WalkRound(point, seeToIt);
-        Playtest::Expect(isThere || (!wasSwimming && IsSwimming()),
-                         fmt::format("the player to walk to ({}, {})", point.x, point.z));
+        const bool hasFallenIn = !wasSwimming && IsSwimming();
+        Playtest::Expect(!hasFallenIn || mayFallIn,
+                         fmt::format("the player to keep out of the sea on the way to ({}, {})", point.x, point.z));
+        Playtest::Expect(isThere || hasFallenIn, fmt::format("the player to walk to ({}, {})", point.x, point.z));
     }
 
     // The last steps up to someone, slowing down on the way in. What comes up meanwhile, a suitcase that the player

@@ -56,8 +56,9 @@ constexpr double kOfferSeconds = 2;
 constexpr int kMostLandedWithCharm = 2;
 
 // A player who has unlocked the rod buff takes every offer that an ad can pay for: the rod buff, the suitcase, the
-// treasure, doubled sales, rods, bait and the charm. Along the way it fishes, turns one ad down, watches the
-// interstitials keep their distance, and leaves the game and comes back to an app-open ad.
+// treasure, doubled sales, rods, bait and the charm, unless the flounder that the charm would bring bites first. Along
+// the way it fishes, turns one ad down, watches the interstitials keep their distance, and leaves the game and comes
+// back to an app-open ad.
 class Offers {
 public:
     explicit Offers(Playtest& game) : _game(game), _pilot(game), _angler(game) {}
