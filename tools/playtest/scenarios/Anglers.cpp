@@ -168,7 +168,8 @@ public:
           _watch(_manager.GetObject().AddComponent<AnglerWatch>()) {}
 
     // A big catch is rare, so the watch goes on past its ten minutes until one has come. The others land a Legendary
-    // or rarer about twice in ten minutes; the longest watch goes without one less than once in a thousand times.
+    // or rarer some three times in ten minutes, so that one watch in twenty needs longer; at that rate the longest
+    // watch, of 45 minutes, goes without one about once in a million times.
     void Play() {
         constexpr double kSeconds = 600;
         constexpr double kMostSeconds = 2700;
