@@ -1,5 +1,6 @@
 #include "playtest/Pilot.h"
 
+#include "game/ads/SuicaseSpawn.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterCamera.h"
 #include "host/core/Screen.h"
@@ -22,19 +23,11 @@ Vec3 Level(Vec3 vector) {
 }
 
 // Whether a person could stand there, as the eye tells a deck or a beach from the sea beside it: what a ray from above
-// meets first is ground, not water. The player, the bobber and the wide spaces that count as an island are no ground.
-LayerMask SeenLayers() {
-    return LayerMask::All()
-        .Without(Layer::Named("Player"))
-        .Without(Layer::Named("Island"))
-        .Without(Layer::Named("Bobber"))
-        .Without(Layer::Named("Fender"));
-}
-
+// meets first is ground, as the suitcases count it, not water.
 bool HasFootingAt(Vec3 point) {
     constexpr float kRise = 5;
     constexpr float kDepth = 10;
-    const auto hit = Physics::Raycast(point + kUp * kRise, -kUp, kDepth, SeenLayers());
+    const auto hit = Physics::Raycast(point + kUp * kRise, -kUp, kDepth, Game::SuicaseSpawn::GroundLayers());
     if (!hit) return false;
     const SceneObject& object = hit->collider->GetObject();
     return object.Tag() != "Water" && object.GetLayer() != Layer::Named("Swim");
@@ -235,8 +228,8 @@ void Pilot::ClimbOut() {
         const Vec3 from{Position().x, kSwimmingHeight, Position().z};
         const Vec3 to = footOf(*flight) * Vec3(1, 0, 1) + kUp * kSwimmingHeight;
         std::array<Hit, 1> hit;
-        return Physics::SphereCast(from, kHeadRadius, to - from, glm::length(to - from), hit, SeenLayers(),
-                                   Triggers::Ignore)
+        return Physics::SphereCast(from, kHeadRadius, to - from, glm::length(to - from), hit,
+                                   Game::SuicaseSpawn::GroundLayers(), Triggers::Ignore)
             .empty();
     };
     std::vector<Ref<Transform>> steps;

@@ -14,17 +14,15 @@ constexpr float kRayRise = 5;
 constexpr float kRayLength = 10;
 constexpr float kSlack = 1e-3f;
 
-// What a ray looking for the ground sees: not the player, the bobber, the wide spaces that count as an island or the
-// fenders that keep boats off the piers, which reach out a little beyond the decks.
-LayerMask GroundLayers() {
+}  // namespace
+
+LayerMask SuicaseSpawn::GroundLayers() {
     return LayerMask::All()
         .Without(Layer::Named("Player"))
         .Without(Layer::Named("Island"))
         .Without(Layer::Named("Bobber"))
         .Without(Layer::Named("Fender"));
 }
-
-}  // namespace
 
 void SuicaseSpawn::Describe(Fields& field) {
     field.Required("suicasePrefab", _suicasePrefab);

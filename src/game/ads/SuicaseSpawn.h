@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/Events.h"
+#include "host/scene/Layer.h"
 #include "host/scene/Template.h"
 
 namespace Game {
@@ -23,6 +24,9 @@ public:
     // The dry points of the grid that lie in the ring, x outer, z inner.
     std::vector<host::Vec3> GetValidPositions(host::Vec3 center, float minRadius, float maxRadius) const;
     static bool HasWaterTag(host::Vec3 position);
+    // What a ray looking for the ground sees: not the player, the bobber, the wide spaces that count as an island or
+    // the fenders that keep boats off the piers, which reach out a little beyond the decks.
+    static host::LayerMask GroundLayers();
 
     bool IsSpawning() const { return spawn.IsRunning(); }
 

@@ -47,6 +47,19 @@ protected:
         Stock(fish);
         RunSeconds(0.5);
     }
+    // The harbour's missions and its offers on the HUD, which the charm needs.
+    Ref<AdsManager> BeginWithMissionsAndOffers() {
+        Begin();
+        const Ref<AdsManager> ads = Spawn(R"(
+            components: {AdsManager: {suicase: Spawner, buffOptions: [/HUD/Buffs/RodBuff, /HUD/Buffs/CharmBuff]}}
+            children: [{name: Spawner, active: false, components: {SuicaseSpawn: {suicasePrefab: templates/world/Suitcase.yaml}}}])")
+                                        .GetComponent<AdsManager>();
+        Spawn(R"(components: {MissionManager: {player: /Player, mainGUI: /HUD/Main,
+            missionList_Prefab: templates/missions/list.yaml, missionObjectPrefab: templates/missions/person.yaml,
+            localTargetMissionPrefab: templates/missions/reach-ring.yaml}})");
+        RunFrames(2);
+        return ads;
+    }
     // Fills the ponds anew with these fish.
     void Stock(const std::string& fish) {
         if (pond) pond->Destroy();
@@ -277,15 +290,7 @@ TEST_F(FishingLoopTest, ACatchThatFinishesTheHelpedStepEndsTheHelpAndOffersNoCha
     DataMission::SetMissionChainDone("MissionChain_1_4");
     DataMission::SetMissionChainDoing("MissionChain_1_5",
                                       {.missionChainID = "MissionChain_1_5", .missionStepID = "Flounder"});
-    Begin();
-    const Ref<AdsManager> ads = Spawn(R"(
-        components: {AdsManager: {suicase: Spawner, buffOptions: [/HUD/Buffs/RodBuff, /HUD/Buffs/CharmBuff]}}
-        children: [{name: Spawner, active: false, components: {SuicaseSpawn: {suicasePrefab: templates/world/Suitcase.yaml}}}])")
-                                    .GetComponent<AdsManager>();
-    Spawn(
-        R"(components: {MissionManager: {player: /Player, mainGUI: /HUD/Main, missionList_Prefab: templates/missions/list.yaml,
-        missionObjectPrefab: templates/missions/person.yaml, localTargetMissionPrefab: templates/missions/reach-ring.yaml}})");
-    RunFrames(2);
+    const Ref<AdsManager> ads = BeginWithMissionsAndOffers();
     ASSERT_TRUE(fishing->forcedCatch.doingMission());
 
     Land();
@@ -317,15 +322,7 @@ TEST_F(FishingLoopTest, TheCharmOnOfferGoesWhenTheStepThatItHelpsIsDone) {
     WriteContent("tables/ScriptableObjectSingletons/Game.FactoryMission.yaml",
                  "missionChainConfigs: [missions/TwoSteps.yaml]");
     DataMission::SetMissionChainDoing("TwoSteps", {.missionChainID = "TwoSteps", .missionStepID = "Flounder"});
-    Begin();
-    const Ref<AdsManager> ads = Spawn(R"(
-        components: {AdsManager: {suicase: Spawner, buffOptions: [/HUD/Buffs/RodBuff, /HUD/Buffs/CharmBuff]}}
-        children: [{name: Spawner, active: false, components: {SuicaseSpawn: {suicasePrefab: templates/world/Suitcase.yaml}}}])")
-                                    .GetComponent<AdsManager>();
-    Spawn(
-        R"(components: {MissionManager: {player: /Player, mainGUI: /HUD/Main, missionList_Prefab: templates/missions/list.yaml,
-        missionObjectPrefab: templates/missions/person.yaml, localTargetMissionPrefab: templates/missions/reach-ring.yaml}})");
-    RunFrames(2);
+    const Ref<AdsManager> ads = BeginWithMissionsAndOffers();
     ASSERT_TRUE(fishing->forcedCatch.doingMission());
 
     Land();
