@@ -12,6 +12,14 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The leak checker of this toolchain finds the thread-local blocks of libraries loaded at run time by guessing at the
+// C library's block headers, and now and then it takes a stray word for a header and crashes while scanning at exit.
+// Without that guess nothing is missed: each thread's table of its blocks lies in its own thread-local area, which the
+// checker scans, and the blocks are found from there as any other reachable memory.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier): the runtime's own name
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace host {
