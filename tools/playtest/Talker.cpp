@@ -2,6 +2,7 @@
 
 #include "game/dialog/ConversationManager.h"
 #include "game/dialog/DialogBehaviour.h"
+#include "host/ui/Inspection.h"
 
 namespace playtest {
 namespace {
@@ -50,6 +51,12 @@ bool Talker::HasOffer() {
     return Playtest::CanTap("Options/Option");
 }
 
+int Talker::TappableAnswers() {
+    return static_cast<int>(std::ranges::count_if(host::InspectCanvas(), [](const host::VisibleElement& element) {
+        return element.isClickable && element.path.ends_with("Answers/Answer");
+    }));
+}
+
 void Talker::WaitForAnswers() {
     _game.WaitUntil("the answers", [] { return Playtest::CanTap("Answers/Answer"); });
 }
@@ -59,7 +66,11 @@ void Talker::ReadToTheEnd(std::optional<host::Key> key) {
     for (int sentence = 0; sentence < kMostSentences && runner.IsDialogStarted(); ++sentence) {
         _game.Wait(kReadingSeconds);
         if (!runner.IsDialogStarted()) break;
-        key ? _game.PressKey(*key) : _game.Tap("Shade");
+        if (const int answers = TappableAnswers(); answers > 0) {
+            _game.PressKey(static_cast<host::Key>(static_cast<int>(host::Key::Digit1) + answers - 1));
+        } else {
+            key ? _game.PressKey(*key) : _game.Tap("Shade");
+        }
     }
     _game.WaitUntil("the conversation to end", [] { return !IsTalking(); });
 }

@@ -24,10 +24,14 @@ public:
     static bool HasOffer();
     // Until the answers can be tapped.
     void WaitForAnswers();
-    // Goes on with this key, or by a tap without one, until the dialogue has closed.
+    // Goes on with this key, or by a tap without one, until the dialogue has closed. A choice on the way is answered
+    // with the last answer, which in every dialogue turns the offer down, as by a player who only wants the talk over.
     void ReadToTheEnd(std::optional<host::Key> key);
 
 private:
+    // The answers on the screen that a finger can choose; their digits follow their order.
+    static int TappableAnswers();
+
     Playtest& _game;
     Pilot& _pilot;
     // The first answers of a run are pictured, the rest are not.
