@@ -1,6 +1,7 @@
 #include "playtest/Angler.h"
 
 #include "game/data/DataFishing.h"
+#include "game/data/DataPlayer.h"
 #include "game/fishing/FishingController.h"
 #include "game/fishing/FishingGUI.h"
 #include "game/fishing/FishingRodTarget.h"
@@ -48,11 +49,14 @@ Game::CaughtFish Angler::CatchFish(float force) {
 }
 
 void Angler::TakeTreasure() {
-    _game.WaitUntil("the treasure's screen", [] { return bool(Scene::Find<Game::TreasureChestView>()); });
-    _game.TapWhenReady("Body/Open");
-    _game.Wait(kChestOpeningSeconds);
-    _game.TapWhenReady("Reward/Take");
-    _game.WaitUntil("the treasure's screen to close", [] { return !Scene::Find<Game::TreasureChestView>(); });
+    // Chests owed come up one after another, and each is opened as it comes.
+    do {
+        _game.WaitUntil("the treasure's screen", [] { return bool(Scene::Find<Game::TreasureChestView>()); });
+        _game.TapWhenReady("Body/Open");
+        _game.Wait(kChestOpeningSeconds);
+        _game.TapWhenReady("Reward/Take");
+        _game.WaitUntil("the treasure's screen to close", [] { return !Scene::Find<Game::TreasureChestView>(); });
+    } while (Game::DataPlayer::treasuresOwed() > 0);
 }
 
 void Angler::TakeRod() {

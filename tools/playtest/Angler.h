@@ -15,7 +15,8 @@ public:
 
     // The whole of it, from taking the rod to holding a fish. After a chest or a lost fish it casts again.
     Game::CaughtFish CatchFish(float force = 0.95f);
-    // Opens a landed chest's screen and takes what it holds, once and without an ad.
+    // Opens a landed chest's screen and takes what it holds, once and without an ad, and so with every other chest
+    // owed, which come up in turn.
     void TakeTreasure();
 
     // Does nothing if it is in hand.

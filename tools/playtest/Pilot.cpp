@@ -3,11 +3,14 @@
 #include "game/ads/SuicaseSpawn.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterCamera.h"
+#include "game/player/PlayerGUI.h"
+#include "game/screens/UIPointerDrag.h"
 #include "host/core/Screen.h"
 #include "host/input/Input.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Scene.h"
 #include "host/services/AdCard.h"
+#include "host/ui/Pointers.h"
 
 namespace playtest {
 namespace {
@@ -185,6 +188,14 @@ void Pilot::Look(float yaw, float pitch) {
     constexpr Vec2 kInchesPerDegree{0.008f, 0.016f};
 
     Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+    // A person drags the view only where nothing lies over it: a screen that is closing still takes a finger until it
+    // has gone, and keeps the whole drag.
+    const SceneObject& pad = _player->playerGUI->look()->GetObject();
+    const auto isPadFree = [&] {
+        const CanvasItem* item = FindCanvasItemAt(finger);
+        return item && Pointers::Operated(*item->graphic) == &pad;
+    };
+    _game.WaitUntil("the look pad to take a finger", isPadFree);
     Input::FingerDown(kLookFinger, finger);
     const auto dragThere = [&] {
         const Vec3 angles = _player->characterCamera->GetTransform().EulerAngles();

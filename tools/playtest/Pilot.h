@@ -40,7 +40,8 @@ public:
     // By way of Gull Harbour's square, to the keeper of its "FishMarket", "TackleShop" or "Boatyard".
     void WalkUpToKeeper(std::string_view stall);
 
-    // Turns the camera to this heading, from +z towards +x, and this many degrees downwards.
+    // Turns the camera to this heading, from +z towards +x, and this many degrees downwards, by a drag on the look pad
+    // once nothing lies over it.
     void Look(float yaw, float pitch = 0);
     void LookAt(host::Vec3 target, float pitch = 0);
 

@@ -481,6 +481,8 @@ void FishingController::ResetFishing() {
     // cut it short is over, so that whoever hears of the catch may change the state again, and a fish of the bag that
     // the change was given stays where it is. It is owed, and saved so, meanwhile.
     if (DataFishing::fishOwed()) StartTask(*this, LandOwedFish());
+    // So is a chest whose pull was cut short: its screen comes up as it would have at the pull's end.
+    if (catchChest && _landing) TreasureChestView::OfferOwed(*this);
     if (_landing) std::exchange(_landing, nullptr)->Destroy();
     ReturnCamera();
     player->animator->CancelCast();

@@ -394,6 +394,26 @@ TEST_F(FishingLoopTest, TheStopButtonPutsTheRodAway) {
 
 // From the frame in which the reel is won, the fish is the player's, whatever puts the rod away before it is in the
 // hands.
+// The chest's screen comes up as the pull is cut short, not at the next start.
+TEST_F(FishingLoopTest, AChestWhosePullIsCutShortIsOfferedAtOnce) {
+    Begin();
+    Land();
+    RunSeconds(180);
+    Cast();
+    AwaitBite();
+    Decide(true);
+    ASSERT_TRUE(fishing->catchChest);
+    RunSeconds(0.3);
+    ASSERT_TRUE(Scene::FindByPath("/Chest")) << "the pull has begun";
+    Spawn("{layer: Swim, components: {BoxCollider: {isTrigger: true, size: [90, 3.2, 90]}}}");
+    RunFrames(3);
+    EXPECT_EQ(player->state, State::Swimming);
+    EXPECT_TRUE(RunUntil([] { return bool(Scene::Find<TreasureChestView>()); }, 2));
+    EXPECT_EQ(DataPlayer::treasuresOwed(), 1) << "owed until it is taken";
+    EXPECT_FALSE(Scene::FindByPath("/Chest"));
+    EXPECT_EQ(DataFishing::fishCought().size(), 1u);
+}
+
 TEST_F(FishingLoopTest, AFishIsThePlayersFromTheMomentTheReelIsWon) {
     Begin("[tables/fish.yaml#KingGoldfish]");
     int heard = 0;
