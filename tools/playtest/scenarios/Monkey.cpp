@@ -38,6 +38,7 @@ using State = Game::Player::PlayerState;
 constexpr double kRompSeconds = 10 * 60;
 constexpr int kMostCasts = 10;
 constexpr float kTurnAfterLand = 45;
+constexpr double kTakeInTheOutcome = 0.5;
 // Where the beach meets the sea at Gull Harbour, beside its marker and out on the water, in the island's coordinates.
 constexpr Vec3 kBesideTheBeachgoer{2, 0, 2};
 constexpr Vec3 kOffTheBeach{-2, 0, 32};
@@ -335,13 +336,14 @@ private:
     // The proof ------------------------------------------------------------------------------------------------------
 
     // What the romp left open is closed as a player would: the talk read to its end, a lesson followed, an ad sat
-    // through, every screen closed and the boat left.
+    // through, every screen closed, a cast called off and the boat left.
     void SeeToWhatIsOpen() {
         _game.RunFrame();
         for (int round = 0; round < 4; ++round) {
             _game.SitThroughAd();
             if (Talker::IsTalking()) _talker.ReadToTheEnd(Key::Enter);
             if (Unblocker::IsInterrupted()) _unblocker.Unblock();
+            if (Player().fishing->isFishing()) CallOffTheCast();
             if (Player().state == State::BoatDriving) {
                 _game.TapWhenReady("Leave");
                 _game.Wait(1);
@@ -350,6 +352,20 @@ private:
         }
         _pilot.Surface();
         _game.Wait(1);
+    }
+
+    // A line out holds the player where they stand, so a player who means to walk on taps its stop button, which
+    // shows from the bobber's landing to the fight's end. A bobber that comes down on land, or a fish that is landed
+    // or gets away, ends the cast by itself.
+    void CallOffTheCast() {
+        constexpr double kLongestEnd = 10;
+        _game.WaitUntil(
+            "the cast to end",
+            [this] {
+                if (Playtest::CanTap("Fishing/StopButton")) _game.Tap("Fishing/StopButton");
+                return !Player().fishing->isFishing();
+            },
+            kLongestEnd);
     }
 
     Game::Player& Player() const { return _pilot.GetPlayer(); }
@@ -421,7 +437,9 @@ private:
         GoToTheWater();
         const size_t before = Game::DataFishing::fishCought().size();
         const float facing = CameraYaw();
-        for (int cast = 0; cast < kMostCasts; ++cast) {
+        // The catch's notice and its slot on the item bar tell of a fish landed, not the hands: the coins of a mission
+        // step that the catch ends put the fish away as they come.
+        for (int cast = 0; cast < kMostCasts && Game::DataFishing::fishCought().size() == before; ++cast) {
             if (Unblocker::IsInterrupted()) _unblocker.Unblock();
             _angler.TakeRod();
             if (!_angler.Cast()) {
@@ -433,7 +451,8 @@ private:
             _angler.WaitForBite();
             _angler.Reel();
             _angler.WaitForOutcome();
-            if (Player().state == State::HoldingFish) break;
+            // A person takes in the outcome before casting again; a landing cut short bags its fish a frame later.
+            _game.Wait(kTakeInTheOutcome);
         }
         Playtest::Expect(Game::DataFishing::fishCought().size() == before + 1, "a fish landed and in the bag");
         _game.report.Set("fish", Game::DataFishing::fishCought().back().fishName);
