@@ -1,6 +1,7 @@
 #include <numeric>
 #include <span>
 
+#include "game/ads/SuicaseSpawn.h"
 #include "game/anglers/WaypointMap.h"
 #include "game/boats/BoatManager.h"
 #include "game/data/DataFishing.h"
@@ -14,6 +15,7 @@
 #include "host/core/Screen.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
+#include "host/physics/Physics.h"
 #include "host/scene/Application.h"
 #include "host/scene/Scene.h"
 #include "host/services/AdCard.h"
@@ -42,6 +44,11 @@ constexpr double kTakeInTheOutcome = 0.5;
 // Where the beach meets the sea at Gull Harbour, beside its marker and out on the water, in the island's coordinates.
 constexpr Vec3 kBesideTheBeachgoer{2, 0, 2};
 constexpr Vec3 kOffTheBeach{-2, 0, 32};
+// A swimmer who cannot see that water from where they are goes round the island this far out, beyond its farthest
+// shore, and comes into the bay from the north, past the long pier's end: all in the island's coordinates.
+constexpr float kWellOffShore = 95;
+constexpr float kLegDegrees = 20;
+constexpr Vec3 kIntoTheBay{10, 0, 48};
 // From the beach up the path through the village to the square, in Gull Harbour's own coordinates.
 constexpr Vec2 kFromTheBeach[] = {{-15.5f, 14}, {-14, -2}, {-6, -14}, {6, -22}};
 // Should the game's clock stand still, the romp still ends.
@@ -496,11 +503,49 @@ private:
         const Vec3 beach = Pilot::PositionOf("/GullHarbour/Markers/Beachgoer") + kBesideTheBeachgoer;
         const Vec3 sea = Pilot::PositionOf("/GullHarbour") * Vec3(1, 0, 1) + kOffTheBeach;
         _pilot.Surface();
+        SwimRoundToTheBay(sea);
         Playtest::Expect(_pilot.WalkRound(beach, {}, 90), "the player to reach the beach");
         _game.Wait(1);
         Playtest::Expect(!IsSwimming(), "the player to be ashore");
         _game.report.Set("fishedAt", "beach");
         Face(host::EulerAngles(host::LookRotation(host::ProjectOnPlane(sea - _pilot.Position(), host::kUp))).y);
+    }
+
+    // A person at sea keeps to the water rather than climb out over the island and cross it: with the island between
+    // them and the bay, they swim round it, well off its shores and by the shorter way, and into the bay from its open
+    // side.
+    void SwimRoundToTheBay(Vec3 sea) {
+        constexpr float kSwimmingHeight = 1;
+        constexpr float kHeadRadius = 0.4f;
+        constexpr float kNearEnough = 3;
+        constexpr double kLongestLeg = 60;
+        const Vec3 from = _pilot.Position() * Vec3(1, 0, 1) + host::kUp * kSwimmingHeight;
+        const Vec3 to = sea + host::kUp * kSwimmingHeight;
+        std::array<host::Hit, 1> hit;
+        const bool isInSight = host::Physics::SphereCast(from, kHeadRadius, to - from, glm::length(to - from), hit,
+                                                         Game::SuicaseSpawn::GroundLayers(), host::Triggers::Ignore)
+                                   .empty();
+        if (!IsSwimming() || isInSight) return;
+
+        const Vec3 island = Pilot::PositionOf("/GullHarbour") * Vec3(1, 0, 1);
+        const auto bearingOf = [&](Vec3 point) {
+            return glm::degrees(std::atan2(point.x - island.x, point.z - island.z));
+        };
+        const float start = bearingOf(_pilot.Position());
+        const float turn = host::DeltaAngle(start, bearingOf(island + kIntoTheBay));
+        const int legs = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / kLegDegrees)));
+        // A swimmer goes where the camera looks, so a look a little upwards keeps the head out of the water.
+        constexpr float kLookingUp = -6;
+        const auto swimTo = [&](Vec3 point) {
+            _pilot.LookAt(point, kLookingUp);
+            _pilot.SwimTo(point, kNearEnough, kLongestLeg);
+        };
+        for (int leg = 0; leg <= legs; ++leg) {
+            const float bearing = glm::radians(start + turn * static_cast<float>(leg) / static_cast<float>(legs));
+            swimTo(island + Vec3(std::sin(bearing), 0, std::cos(bearing)) * kWellOffShore);
+        }
+        swimTo(island + kIntoTheBay);
+        swimTo(sea);
     }
 
     std::vector<host::Ref<host::Transform>> FishingSpots() const {
