@@ -20,6 +20,7 @@
 #include "host/core/Screen.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
+#include "host/physics/Physics.h"
 #include "host/scene/Scene.h"
 #include "host/ui/RectTransform.h"
 #include "kivro/view/ViewContainer.h"
@@ -49,6 +50,8 @@ constexpr int kCheapestBaitPrice = 20;
 constexpr double kSharkLeap = 6;
 // Seconds at the oars, from one island to the next, with room for backing off a pier or two.
 constexpr double kLongestVoyage = 240;
+// A boat this near where it is steered for, as seen from above, is there.
+constexpr float kThere = 6;
 // A walk that slips into the sea is set out on again from the beach, but not for ever.
 constexpr int kMostFalls = 3;
 // The way in to an island's beach beside its jetty, clear of the piers, in the island's own coordinates.
@@ -434,13 +437,15 @@ private:
     }
 
     // Sails for the goal. A boat that has just been put on the water may lie anywhere round the jetty's end, so it
-    // heads out to the open water off that end first, as a helmsman leaves a jetty, rather than across it.
+    // heads out to the open water off that end first, as a helmsman leaves a jetty, rather than across it, and goes
+    // round the end first if the jetty stands in the way.
     void SailTo(Vec3 goal, std::string_view aim) {
         const auto [chain, step] = NextStep();
         if (_pilot.GetPlayer().state != Game::Player::PlayerState::BoatDriving) {
             const Vec3 offTheJetty = PutTheBoatOnTheWater();
             Board();
             _where = kOffTheBoat;
+            if (const auto pastTheEnd = RoundTheJetty(offTheJetty)) Steer(*pastTheEnd, "the jetty's end", chain, step);
             Steer(offTheJetty, "the open water", chain, step);
         }
         Steer(goal, aim, chain, step);
@@ -453,7 +458,6 @@ private:
     void Steer(Vec3 goal, std::string_view aim, const std::string& chain, const std::string& step) {
         constexpr int kThrottleFinger = 4;
         constexpr int kHelmFinger = 5;
-        constexpr float kThere = 6;
         Vec3 last = Boat()->GetTransform().Position();
         double stuck = 0;
         float nearest = std::numeric_limits<float>::max();
@@ -557,6 +561,36 @@ private:
         _game.Wait(1.5);
         Playtest::Expect(bool(Boat()), "the boat to go on the water");
         return Pilot::PositionOf(Marker(end)) + host::Euler(0, seaward, 0) * host::kForward * kOffshore;
+    }
+
+    // A boat may come up with the jetty between it and the open water: on the far side of the slipway's jetty, for
+    // the open water lies across that one, or beside a jetty's end, where the way out clips its corner. A helmsman
+    // rows round the end then, keeping to the boat's own side, rather than into the piles. Answers where to, out past
+    // the end, if the jetty is in the way.
+    std::optional<Vec3> RoundTheJetty(Vec3 openWater) const {
+        // Half the beam of the broadest boat, and a little over.
+        constexpr float kHalfBeam = 1.5f;
+        // The boat counts itself there this much short of the point, and still has a length's room to come about
+        // beyond the end.
+        constexpr float kPastTheEnd = kThere + 4;
+        // Clear of the piles while it comes about.
+        constexpr float kAside = 2 * kHalfBeam;
+        const Vec3 boat = Boat()->GetTransform().Position();
+        const Vec3 way = (openWater - boat) * Vec3(1, 0, 1);
+        std::array<host::Hit, 1> hits;
+        // The room beneath the deck, which meets boats, is what would stop this one.
+        const std::span<host::Hit> jetty =
+            host::Physics::SphereCast(boat, kHalfBeam, host::Normalized(way), glm::length(way), hits,
+                                      host::LayerMask::Of(host::Layer::Named("Fender")), host::Triggers::Ignore);
+        if (jetty.empty()) return std::nullopt;
+        const host::Shape& room = jetty.front().collider->GetShape();
+        const Vec3 middle = room.center * Vec3(1, 0, 1);
+        const Vec3 along = host::Normalized(room.rotation * host::kForward * Vec3(1, 0, 1));
+        const Vec3 across = host::Normalized(room.rotation * host::kRight * Vec3(1, 0, 1));
+        // The end that faces the open water, and the side that the boat is on.
+        const float end = glm::dot(openWater - middle, along) > 0 ? 1.0f : -1.0f;
+        const float side = glm::dot(boat - middle, across) > 0 ? 1.0f : -1.0f;
+        return middle + along * end * (room.size.z + kPastTheEnd) + across * side * (room.size.x + kAside);
     }
 
     // A game killed between buying a boat and choosing it has none in the boat slot; it is chosen in the bag.
