@@ -511,27 +511,23 @@ private:
         Face(host::EulerAngles(host::LookRotation(host::ProjectOnPlane(sea - _pilot.Position(), host::kUp))).y);
     }
 
-    // A person at sea keeps to the water rather than climb out over the island and cross it: with the island between
-    // them and the bay, they swim round it, well off its shores and by the shorter way, and into the bay from its open
-    // side.
+    // A person at sea keeps to the water rather than climb out over the island and cross it: with the island's land
+    // between them and the bay, and open water round them, they swim round the island, well off its shores and by the
+    // shorter way, and into the bay from its open side. From water that the land encloses, they walk.
     void SwimRoundToTheBay(Vec3 sea) {
-        constexpr float kSwimmingHeight = 1;
-        constexpr float kHeadRadius = 0.4f;
         constexpr float kNearEnough = 3;
         constexpr double kLongestLeg = 60;
-        const Vec3 from = _pilot.Position() * Vec3(1, 0, 1) + host::kUp * kSwimmingHeight;
-        const Vec3 to = sea + host::kUp * kSwimmingHeight;
-        std::array<host::Hit, 1> hit;
-        const bool isInSight = host::Physics::SphereCast(from, kHeadRadius, to - from, glm::length(to - from), hit,
-                                                         Game::SuicaseSpawn::GroundLayers(), host::Triggers::Ignore)
-                                   .empty();
-        if (!IsSwimming() || isInSight) return;
-
         const Vec3 island = Pilot::PositionOf("/GullHarbour") * Vec3(1, 0, 1);
         const auto bearingOf = [&](Vec3 point) {
             return glm::degrees(std::atan2(point.x - island.x, point.z - island.z));
         };
-        const float start = bearingOf(_pilot.Position());
+        const auto ring = [&](float bearing) {
+            return island + Vec3(std::sin(glm::radians(bearing)), 0, std::cos(glm::radians(bearing))) * kWellOffShore;
+        };
+        const Vec3 here = _pilot.Position() * Vec3(1, 0, 1);
+        const float start = bearingOf(here);
+        if (!IsSwimming() || !IsLandBetween(here, sea) || IsLandBetween(here, ring(start))) return;
+
         const float turn = host::DeltaAngle(start, bearingOf(island + kIntoTheBay));
         const int legs = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / kLegDegrees)));
         // A swimmer goes where the camera looks, so a look a little upwards keeps the head out of the water.
@@ -540,12 +536,25 @@ private:
             _pilot.LookAt(point, kLookingUp);
             _pilot.SwimTo(point, kNearEnough, kLongestLeg);
         };
-        for (int leg = 0; leg <= legs; ++leg) {
-            const float bearing = glm::radians(start + turn * static_cast<float>(leg) / static_cast<float>(legs));
-            swimTo(island + Vec3(std::sin(bearing), 0, std::cos(bearing)) * kWellOffShore);
-        }
+        for (int leg = 0; leg <= legs; ++leg)
+            swimTo(ring(start + turn * static_cast<float>(leg) / static_cast<float>(legs)));
         swimTo(island + kIntoTheBay);
         swimTo(sea);
+    }
+
+    // Whether the island's ground rises out of the water somewhere on the straight way, be it only a sandbank that a
+    // swimmer would wade across. Piers, boats and people do not count: a swimmer passes them.
+    static bool IsLandBetween(Vec3 from, Vec3 to) {
+        constexpr float kSwimmingHeight = 0.5f;
+        constexpr float kHeadRadius = 0.4f;
+        constexpr size_t kMostHits = 64;
+        from = from * Vec3(1, 0, 1) + host::kUp * kSwimmingHeight;
+        to = to * Vec3(1, 0, 1) + host::kUp * kSwimmingHeight;
+        std::array<host::Hit, kMostHits> hits;
+        return std::ranges::any_of(
+            host::Physics::SphereCast(from, kHeadRadius, to - from, glm::length(to - from), hits,
+                                      Game::SuicaseSpawn::GroundLayers(), host::Triggers::Ignore),
+            [](const host::Hit& hit) { return hit.collider->GetObject().Name() == "Ground"; });
     }
 
     std::vector<host::Ref<host::Transform>> FishingSpots() const {
