@@ -573,8 +573,10 @@ private:
 
     float CameraYaw() const { return Player().characterCamera->GetTransform().EulerAngles().y; }
 
-    // Turns the camera round, leaving its tilt.
+    // Turns the camera round, leaving its tilt. What came up on the way is seen to first, as a person closes the screen
+    // of a suitcase that they walked into before dragging the view: it lies over the look pad until it is closed.
     void Face(float yaw) {
+        if (Unblocker::IsInterrupted()) _unblocker.Unblock();
         const float pitch = Player().characterCamera->GetTransform().EulerAngles().x;
         _pilot.Look(yaw, host::DeltaAngle(0, pitch));
     }
