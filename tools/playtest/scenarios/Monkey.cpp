@@ -434,8 +434,13 @@ private:
         _game.report.Set("leftAt", fmt::format("{:.0f} {:.0f}", _pilot.Position().x, _pilot.Position().z));
         if (!Game::ProgressionManager::IsRodUnlocked()) {
             // By way of the square, where the village's paths meet and the pier begins. A walker who slips into the sea
-            // wades ashore at the beach and sets out again from there, up the path through the village.
-            for (int fall = 0; !WalkToTheSpawn(fall == 0 ? std::span<const Vec2>() : kFromTheBeach); ++fall) {
+            // wades ashore at the beach and sets out again from there, up the path through the village. So does one
+            // whom the romp left in the sea: a straight way from the water to the square may run in under the shore's
+            // walkway, up to a bank that no one climbs.
+            const bool startsAtSea = IsSwimming();
+            if (startsAtSea) WadeAshore();
+            for (int fall = 0; !WalkToTheSpawn(fall == 0 && !startsAtSea ? std::span<const Vec2>() : kFromTheBeach);
+                 ++fall) {
                 Playtest::Expect(fall < kMostFalls && IsSwimming(), "a way to the spawn");
                 WadeAshore();
             }
