@@ -3,6 +3,7 @@
 #include "game/ads/SuicaseSpawn.h"
 #include "game/player/Character.h"
 #include "game/player/CharacterCamera.h"
+#include "game/player/CharacterControl.h"
 #include "game/player/PlayerGUI.h"
 #include "game/screens/UIPointerDrag.h"
 #include "host/core/Screen.h"
@@ -34,6 +35,28 @@ bool HasFootingAt(Vec3 point) {
     if (!hit) return false;
     const SceneObject& object = hit->collider->GetObject();
     return object.Tag() != "Water" && object.GetLayer() != Layer::Named("Swim");
+}
+
+constexpr float kHeadRadius = 0.4f;
+
+// The middle of a swimmer's head, a little below its crown, so that the head fits under a hull that the crown touches.
+Vec3 HeadOf(const Game::CharacterControl& body) {
+    constexpr float kBelowTheCrown = 0.45f;
+    return body.DiveReferencePoint->Position() - kUp * kBelowTheCrown;
+}
+
+// Whether a head here could rise through the sea's face, with nothing such as a moored boat's hull over it. A head
+// out of the sea, or with no sea over it, has nothing to rise through.
+bool IsOpenWaterAbove(const Game::CharacterControl& body, Vec3 head) {
+    constexpr float kRise = 20;
+    // Beyond the face, as far as a head comes out of it.
+    constexpr float kOutOfTheSea = 0.5f;
+    const auto face = Physics::Raycast(head + kUp * kRise, -kUp, kRise, body.WaterLayer, Triggers::Include);
+    if (!face || face->point.y <= head.y) return true;
+    std::array<Hit, 1> hit;
+    return Physics::SphereCast(head, kHeadRadius, kUp, face->point.y - head.y + kOutOfTheSea, hit,
+                               Game::SuicaseSpawn::GroundLayers(), Triggers::Ignore)
+        .empty();
 }
 
 // Every flight of steps up out of the sea below this, depth first.
@@ -274,9 +297,42 @@ void Pilot::ClimbOut() {
     GoTo(deck, 0.5f, 10);
 }
 
+void Pilot::SwimOutFromUnder() {
+    // Rings round the head, out to beyond the half-length of a boat moored in the harbour.
+    constexpr float kRingStep = 0.5f;
+    constexpr float kFarthestRing = 6;
+    constexpr int kBearings = 16;
+    constexpr float kNearEnough = 0.3f;
+    constexpr double kLongestSwim = 10;
+    const Game::CharacterControl& body = *_player->characterControl;
+    const Vec3 head = HeadOf(body);
+    if (IsOpenWaterAbove(body, head)) return;
+    // The way to the nearest place with open water above that the head can reach at its depth in a straight line.
+    const auto way = [&]() -> std::optional<Vec3> {
+        for (float ring = kRingStep; ring <= kFarthestRing; ring += kRingStep) {
+            for (int bearing = 0; bearing < kBearings; ++bearing) {
+                const float angle = glm::two_pi<float>() * static_cast<float>(bearing) / kBearings;
+                const Vec3 there = head + Vec3(std::sin(angle), 0, std::cos(angle)) * ring;
+                std::array<Hit, 1> hit;
+                const bool isReachable = Physics::SphereCast(head, kHeadRadius, there - head, ring, hit,
+                                                             Game::SuicaseSpawn::GroundLayers(), Triggers::Ignore)
+                                             .empty();
+                if (isReachable && IsOpenWaterAbove(body, there)) return there - head;
+            }
+        }
+        return std::nullopt;
+    }();
+    Playtest::Expect(way.has_value(), "open water above a swimmer under a hull to swim out to");
+    // A level look keeps the swimmer at its depth, clear of the hull, on the way out.
+    const Vec3 out = Position() + *way;
+    LookAt(out);
+    SwimTo(out, kNearEnough, kLongestSwim);
+}
+
 void Pilot::Surface() {
     _game.Wait(0.5);
     if (!IsHoldingBreath()) return;
+    SwimOutFromUnder();
     HoldJump(true);
     _game.WaitUntil(
         "the player to surface", [] { return !IsHoldingBreath(); }, 5);

@@ -52,10 +52,13 @@ public:
     // Up the nearest steps out of the sea, onto the deck above them. Does nothing out of the water.
     void ClimbOut();
 
-    // Swims up until the head is out, which the slow glide after letting go completes without a leap.
+    // Swims up until the head is out, which the slow glide after letting go completes without a leap. A swimmer with a
+    // hull over the head, as under a moored boat, first swims out from under it, as a person who sees the boat does.
     void Surface();
 
 private:
+    // To the nearest open water above at the head's depth, if something such as a boat's hull lies over it.
+    void SwimOutFromUnder();
     void Head(host::Vec3 target, float tolerance, double mostSeconds, bool mayEnterTheSea);
 
     Playtest& _game;
