@@ -184,11 +184,12 @@ bool Pilot::WalkRound(Vec3 point, const std::function<bool()>& whenStuck, double
     return false;
 }
 
-void Pilot::WalkInto(std::string_view marker, double mostSeconds) {
+void Pilot::WalkInto(std::string_view marker, const std::function<bool()>& seeToWhatCameUp, double mostSeconds) {
     const Vec3 centre = PositionOf(marker);
     const std::string ring = fmt::format("{}/ReachZone", marker);
     const auto steerIn = [&] {
         if (!Scene::FindByPath(ring)) return true;
+        if (seeToWhatCameUp && seeToWhatCameUp()) return false;
         Steer(Normalized(Level(centre - Position())));
         return false;
     };

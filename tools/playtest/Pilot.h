@@ -34,8 +34,9 @@ public:
 
     // Into the ring that a step lays round the place on this marker, such as "/GullHarbour/Markers/PierEnd", until
     // the ring has taken the player in and gone, which it may have done already. What the step starts then may take the
-    // stick away.
-    void WalkInto(std::string_view marker, double mostSeconds = 60);
+    // stick away. Each frame on the way, `seeToWhatCameUp` may see to what came up over the game, such as the screen
+    // of a suitcase that the player walked into, answering whether it did; the walk then goes on.
+    void WalkInto(std::string_view marker, const std::function<bool()>& seeToWhatCameUp = {}, double mostSeconds = 60);
 
     // By way of Gull Harbour's square, to the keeper of its "FishMarket", "TackleShop" or "Boatyard".
     void WalkUpToKeeper(std::string_view stall);

@@ -319,15 +319,9 @@ private:
     // Towards a point, and round whatever stands in the way: a person who walks into a post steps aside. A walk that
     // ends in the sea says so, unless its caller sees to a fall.
     void Walk(Vec3 point, bool mayFallIn = false) {
-        // A screen that came up meanwhile may have taken the stick's touch: once it is seen to, the walk goes on.
-        const auto seeToIt = [this] {
-            if (!Unblocker::IsInterrupted()) return false;
-            _unblocker.Unblock();
-            return true;
-        };
         // A walker who slips into the sea stops short.
         const bool wasSwimming = IsSwimming();
-        const bool isThere = _pilot.WalkRound(point, seeToIt);
+        const bool isThere = _pilot.WalkRound(point, SeeToWhatCameUp());
         const bool hasFallenIn = !wasSwimming && IsSwimming();
         Playtest::Expect(!hasFallenIn || mayFallIn,
                          fmt::format("the player to keep out of the sea on the way to ({}, {})", point.x, point.z));
@@ -360,11 +354,22 @@ private:
                            slash == std::string_view::npos ? place : place.substr(slash + 1));
     }
 
+    // A screen that came up on a walk, such as a suitcase's that the player walked into, may have taken the stick's
+    // touch: the finger is lifted and the screen seen to, and the walk goes on.
+    std::function<bool()> SeeToWhatCameUp() {
+        return [this] {
+            if (!Unblocker::IsInterrupted()) return false;
+            _pilot.ReleaseStick();
+            _unblocker.Unblock();
+            return true;
+        };
+    }
+
     // Facing the way to go on, since a lesson that starts in the ring keeps the screen to itself.
     void WalkIntoTheRing(std::string_view place, float yaw) {
         WalkTowards(place);
         Face(yaw);
-        _pilot.WalkInto(Marker(place));
+        _pilot.WalkInto(Marker(place), SeeToWhatCameUp());
         _unblocker.FollowLesson();
     }
 
