@@ -69,6 +69,10 @@ CapsuleMover::CapsuleMover(CharacterMotor& motor, bool mayStand)
 }
 
 void CapsuleMover::LeaveOverlaps() {
+    // Once lifted out of the ground, the body is never pushed back down into it: in room too low for it, between the
+    // ground and a deck above, the two would otherwise push it in turn, the last push might leave it in the ground, and
+    // walking on would carry it further in until it fell out beneath. It stands with its head in the deck instead.
+    bool isLifted = false;
     for (int push = 0; push < kMostPushes; ++push) {
         const Capsule capsule = _motor->CapsuleAt(position);
         Gap deepest;
@@ -84,7 +88,9 @@ void CapsuleMover::LeaveOverlaps() {
 
         // Straight up out of the ground, so that a body placed on a slope stays where it was put.
         const Vec3 normal = deepest.normal;
-        const Vec3 wayOut = IsGentle(normal) ? _up / glm::dot(normal, _up) : normal;
+        Vec3 wayOut = IsGentle(normal) ? _up / glm::dot(normal, _up) : normal;
+        if (isLifted) wayOut -= _up * std::min(glm::dot(wayOut, _up), 0.0f);
+        isLifted = isLifted || IsGentle(normal);
         position += wayOut * (kSkin - static_cast<float>(deepest.distance));
         _motor->_controller->OnDiscreteCollisionDetected(*culprit);
     }

@@ -184,6 +184,26 @@ TEST_F(CharacterMotorTest, ABodyPlacedInsideSomethingComesOutOnTop) {
     EXPECT_THAT(motor->Position(), IsNear(Vec3(0, 0.03f, 0), 0.02f));
 }
 
+// Under a deck too low for it, as where a pier's deck runs inland over a rising beach, a body that is in the ground is
+// lifted out and held there with its head in the deck, and walks on; it is never left in the ground, nor pushed further
+// in, to fall out beneath the island.
+TEST_F(CharacterMotorTest, ABodyTooTallForTheRoomUnderADeckIsHeldOutOfTheGround) {
+    AddFloor();
+    for (const float tooTall : {0.01f, 0.03f, 0.08f}) {
+        SceneObject& deck = AddBox("Deck", {0, 2 - tooTall + 0.5f, 0}, {6, 1, 6});
+        for (const float start : {-0.06f, -0.03f, 0.0f, 0.02f}) {
+            SCOPED_TRACE(fmt::format("{} m too tall, from {} m", tooTall, start));
+            motor->SetPosition({0, start, 0});
+            RunFrames(5);
+            EXPECT_GT(motor->Position().y, -0.005f);
+            EXPECT_GT(Walk({0, 0, 2}, 0.5).y, -0.005f);
+            Walk({}, 0.2);
+        }
+        deck.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(CharacterMotorTest, APassengerRidesSetsOffTriggersAndGetsOffWhereTheSeatIs) {
     AddFloor();
     SceneObject& island = AddBox("Island", {}, Vec3(10));
