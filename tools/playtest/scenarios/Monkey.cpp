@@ -351,7 +351,9 @@ private:
             if (Talker::IsTalking()) _talker.ReadToTheEnd(Key::Enter);
             if (Unblocker::IsInterrupted()) _unblocker.Unblock();
             if (Player().fishing->isFishing()) CallOffTheCast();
-            if (Player().state == State::BoatDriving) {
+            // At the helm a player may be holding a fish, which a tap on its slot brings out, and still has the
+            // boat's button to leave by.
+            if (Player().state == State::BoatDriving || Playtest::CanTap("Leave")) {
                 _game.TapWhenReady("Leave");
                 _game.Wait(1);
             }
