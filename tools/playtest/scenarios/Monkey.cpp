@@ -414,8 +414,10 @@ private:
     // Once it has opened far enough to take a finger.
     static bool IsBagOpen() { return Unblocker::IsScreenOpen() && Playtest::CanTap("Bag/Panel/Close"); }
 
-    // By its button and by its key, and closed again.
+    // By its button and by its key, and closed again. What the walks before came up against, such as a suitcase's
+    // screen, is seen to first, for it lies over the button.
     void ProveTheBagOpens() {
+        if (Unblocker::IsInterrupted()) _unblocker.Unblock();
         _game.TapWhenReady("Main/Bag");
         _game.WaitUntil("the bag to open", IsBagOpen, 3);
         _game.PressKey(Key::Escape);
