@@ -37,8 +37,6 @@ bool HasFootingAt(Vec3 point) {
     return object.Tag() != "Water" && object.GetLayer() != Layer::Named("Swim");
 }
 
-constexpr float kHeadRadius = 0.4f;
-
 // The middle of a swimmer's head, a little below its crown, so that the head fits under a hull that the crown touches.
 Vec3 HeadOf(const Game::CharacterControl& body) {
     constexpr float kBelowTheCrown = 0.45f;
@@ -54,7 +52,7 @@ bool IsOpenWaterAbove(const Game::CharacterControl& body, Vec3 head) {
     const auto face = Physics::Raycast(head + kUp * kRise, -kUp, kRise, body.WaterLayer, Triggers::Include);
     if (!face || face->point.y <= head.y) return true;
     std::array<Hit, 1> hit;
-    return Physics::SphereCast(head, kHeadRadius, kUp, face->point.y - head.y + kOutOfTheSea, hit,
+    return Physics::SphereCast(head, Pilot::kHeadRadius, kUp, face->point.y - head.y + kOutOfTheSea, hit,
                                Game::SuicaseSpawn::GroundLayers(), Triggers::Ignore)
         .empty();
 }
@@ -255,7 +253,6 @@ void Pilot::ClimbOut() {
     // The way there is clear for a swimmer's head, which passes over a dinghy's side: no pile or deck of a pier, which
     // the swimmer would have to go under, stands in it.
     constexpr float kSwimmingHeight = 1;
-    constexpr float kHeadRadius = 0.4f;
     const auto footOf = [&](const Transform& flight) {
         return flight.Position() - Level(flight.Forward()) * kOffTheFoot;
     };
@@ -274,8 +271,6 @@ void Pilot::ClimbOut() {
         steps, {}, [&](const Ref<Transform>& flight) { return glm::length(Level(flight->Position() - Position())); });
     Playtest::Expect(nearest != steps.end(), "steps in sight to climb out of the sea by");
     const Transform& flight = **nearest;
-    // A swimmer goes where the camera looks, so a look a little upwards keeps the head out of the water.
-    constexpr float kLookingUp = -6;
     const Vec3 foot = footOf(flight);
     const Vec3 deck = flight.Position() + Level(flight.Forward()) * kOntoTheDeck;
     Surface();

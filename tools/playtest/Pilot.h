@@ -8,6 +8,11 @@ namespace playtest {
 // Steers the player as a person would: with one finger on the joystick, one on the look pad and one on the jump button.
 class Pilot {
 public:
+    // A swimmer's head, for what stands in its way.
+    static constexpr float kHeadRadius = 0.4f;
+    // A swimmer goes where the camera looks, so a look this many degrees upwards keeps the head out of the water.
+    static constexpr float kLookingUp = -6;
+
     // Waits for the game scene.
     explicit Pilot(Playtest& game);
 

@@ -539,10 +539,8 @@ private:
 
         const float turn = host::DeltaAngle(start, bearingOf(island + kIntoTheBay));
         const int legs = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / kLegDegrees)));
-        // A swimmer goes where the camera looks, so a look a little upwards keeps the head out of the water.
-        constexpr float kLookingUp = -6;
         const auto swimTo = [&](Vec3 point) {
-            _pilot.LookAt(point, kLookingUp);
+            _pilot.LookAt(point, Pilot::kLookingUp);
             _pilot.SwimTo(point, kNearEnough, kLongestLeg);
         };
         for (int leg = 0; leg <= legs; ++leg)
@@ -555,13 +553,12 @@ private:
     // swimmer would wade across. Piers, boats and people do not count: a swimmer passes them.
     static bool IsLandBetween(Vec3 from, Vec3 to) {
         constexpr float kSwimmingHeight = 0.5f;
-        constexpr float kHeadRadius = 0.4f;
         constexpr size_t kMostHits = 64;
         from = from * Vec3(1, 0, 1) + host::kUp * kSwimmingHeight;
         to = to * Vec3(1, 0, 1) + host::kUp * kSwimmingHeight;
         std::array<host::Hit, kMostHits> hits;
         return std::ranges::any_of(
-            host::Physics::SphereCast(from, kHeadRadius, to - from, glm::length(to - from), hits,
+            host::Physics::SphereCast(from, Pilot::kHeadRadius, to - from, glm::length(to - from), hits,
                                       Game::SuicaseSpawn::GroundLayers(), host::Triggers::Ignore),
             [](const host::Hit& hit) { return hit.collider->GetObject().Name() == "Ground"; });
     }
