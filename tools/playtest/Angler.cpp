@@ -35,15 +35,20 @@ T& Gauge(std::string_view path) {
 
 Angler::Angler(Playtest& game) : _game(game), _player(Scene::Find<Game::Player>()) {}
 
+// A fish landed goes into the bag. It is not always in the hands: the coins of a mission step that the catch ends put
+// it away as they come.
 Game::CaughtFish Angler::CatchFish(float force) {
     constexpr int kMostCasts = 8;
+    const auto& bag = Game::DataFishing::fishCought();
+    const size_t before = bag.size();
     for (int cast = 0; cast < kMostCasts; ++cast) {
         TakeRod();
         Playtest::Expect(Cast(force), "the bobber to land in water");
         WaitForBite();
         Reel();
         WaitForOutcome();
-        if (_player->state == State::HoldingFish) return Game::DataFishing::fishCought().back();
+        _game.RunFrame();  // A landing cut short bags its fish a frame later.
+        if (bag.size() > before) return bag.back();
     }
     throw Error("no fish was landed in {} casts", kMostCasts);
 }

@@ -13,7 +13,8 @@ public:
     // Once the game scene runs.
     explicit Angler(Playtest& game);
 
-    // The whole of it, from taking the rod to holding a fish. After a chest or a lost fish it casts again.
+    // The whole of it, from taking the rod to a fish in the bag, which it answers. After a chest or a lost fish it
+    // casts again.
     Game::CaughtFish CatchFish(float force = 0.95f);
     // Opens a landed chest's screen and takes what it holds, once and without an ad, and so with every other chest
     // owed, which come up in turn.

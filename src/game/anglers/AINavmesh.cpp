@@ -60,6 +60,7 @@ void AINavmesh::StartAutoDestroy(float minTime, float maxTime) {
 
 void AINavmesh::ReactionBigFishCatch() {
     ShowOff::Exclaim(*_fishingNotice);
+    eventReaction.Raise();
     if (!IsWaitingToCast()) return;
     _aiFishing->ResetCast();
     _aiFishing->ShowReactionFakeFish();

@@ -28,6 +28,7 @@ public:
     // Carries a rare fish from one spot near the player to the next, and then leaves.
     void RunAround(Player& player, float maxDistance);
     void StartAutoDestroy(float minTime, float maxTime);
+    // Exclaims at another angler's big catch.
     void ReactionBigFishCatch();
 
     void ShowFish() override;
@@ -42,6 +43,9 @@ public:
 
     host::Ref<host::PathAgent> agent;
     host::Ref<host::Transform> targetChase;
+    // Raised at every reaction to a big catch, for whoever watches the anglers: its label may already show the same
+    // exclamation, and then shows it again from the start.
+    host::Event<> eventReaction;
 
 private:
     void OnFirstFrame() override;

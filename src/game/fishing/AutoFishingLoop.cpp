@@ -21,7 +21,6 @@ namespace {
 using namespace host;
 using Kivro::ExtensionsCollection::GetRandom;
 
-constexpr Vec2 kCastForce{7, 12};
 constexpr Vec2 kFightSeconds{3, 10};
 constexpr FishingRodTarget::Struggle kStruggle{0.35f, {0.5f, 0.75f}};
 constexpr float kShareLost = 0.25f;
@@ -43,8 +42,12 @@ float Draw(Vec2 range) {
 }  // namespace
 
 void AutoFishingLoop::CastRod() {
+    CastRod(Draw(kCastForce));
+}
+
+void AutoFishingLoop::CastRod(float force) {
     _character->animator->PlayCastRod();
-    StartRoutine(Throw(Draw(kCastForce)));
+    StartRoutine(Throw(force));
 }
 
 void AutoFishingLoop::Fishing(Ref<FishingArea> area) {

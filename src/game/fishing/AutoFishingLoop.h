@@ -11,7 +11,12 @@ class GameMaster;
 // fish in four. What happens between casts is up to the subclass.
 class AutoFishingLoop : public FishingLoop {
 public:
+    // What a cast draws its force from, over the base.
+    static constexpr host::Vec2 kCastForce{7, 12};
+
+    // With a force drawn at random.
     void CastRod();
+    void CastRod(float force);
     // The bobber has come down in water, which may belong to no area.
     void Fishing(host::Ref<FishingArea> area);
 

@@ -85,6 +85,37 @@ TEST_F(AnglersTest, OnEveryIslandEverySpotCanBeWalkedToAndFished) {
     }
 }
 
+// A walker stands square to its spot, so only the strength of its throws varies. From the weakest to the strongest,
+// every one comes down in water, where a player on the pier sees the float settle, and not on a beach.
+TEST_F(AnglersTest, EveryThrowFromEveryWalkersSpotComesDownInWater) {
+    Repopulate(0);
+    At("/EmberIsle/Barrier").SetActive(false);
+    constexpr int kThrows = 5;
+    for (int step = 0; step < kThrows; ++step) {
+        const Vec2 range = AutoFishingLoop::kCastForce;
+        const float force = range.x + (range.y - range.x) * static_cast<float>(step) / (kThrows - 1);
+        std::vector<Ref<AINavmesh>> throwers;
+        int landings = 0;
+        for (const Ref<WaypointMap>& map : Scene::FindAll<WaypointMap>()) {
+            for (const Ref<Transform>& spot : map->fishingPos) {
+                AINavmesh& angler = Create(AIType::Smart, *spot);
+                FishingRodTarget& bobber = angler.aiFishing()->Bobber();
+                bobber.firstContact.Add(angler, [&, spot](bool isInWater, auto) {
+                    const Vec3 at = bobber.GetTransform().Position();
+                    EXPECT_TRUE(isInWater)
+                        << spot->GetObject().Path() << " thrown at " << force << " lands at " << at.x << ", " << at.z;
+                    ++landings;
+                });
+                angler.aiFishing()->FishingInit();
+                angler.aiFishing()->CastRod(force);
+                throwers.emplace_back(angler);
+            }
+        }
+        EXPECT_TRUE(RunUntil([&] { return landings == std::ssize(throwers); }, 10)) << "thrown at " << force;
+        for (const Ref<AINavmesh>& angler : throwers) angler->GetObject().DestroyNow();
+    }
+}
+
 TEST_F(AnglersTest, FirstAnglersLeaveTwoSpotsFreeAndNeedEnoughSpots) {
     const int spots = static_cast<int>(Map().fishingPos.size());
     Repopulate(spots);

@@ -12,14 +12,40 @@ namespace {
 constexpr char kPlaces[] = "Markers";
 constexpr char kSeaPlaces[] = "SeaMarkers";
 constexpr float kBodyRadius = 0.5f;
-constexpr float kShortCast = 7;
+
+// A walker's cast, as the game throws it: the tackle of templates/fishing/Tackle.yaml, turned a little to the right
+// of the body of templates/people/Islander.yaml, lets the bobber go from its rest, leaning a quarter of the way from
+// straight ahead to straight up, at the body's base speed and a drawn one more. It flies as the physics moves it, in
+// steps, until it meets the sea's zones or something solid.
+constexpr float kTackleTurn = 11;
+constexpr Vec3 kBobberRest{0.5f, 2.2f, 0.6f};
+constexpr float kBobberRadius = 0.15f;
+constexpr float kThrowLean = 0.75f;
+constexpr float kBaseThrow = 2.5f;
+constexpr Vec2 kDrawnThrow{7, 12};
+constexpr float kPhysicsStep = 0.02f;
+constexpr Vec3 kGravity{0, -9.81f, 0};
+// The top of the sea's fishing zones, just above the surface.
+constexpr float kZonesTop = 0.02f;
+// The proof tries throws from the weakest to the strongest in so many steps, each turned this far either way as well,
+// for a walker who stands not quite square.
+constexpr int kThrowSteps = 20;
+constexpr float kTurnLeeway = 3;
+// A float on the sea, clear of the shallows at a beach's foot.
+constexpr float kOpenWaterDepth = 0.3f;
+
+// Whether a ball of this radius at this point overlaps a solid of the placement, whose inverse matrix is given; a
+// body's is round its waist.
+bool Meets(const Placement& placement, const Mat4& toLocal, Vec3 centre, float radius) {
+    const Vec3 local = toLocal * glm::vec4(centre, 1);
+    return std::ranges::any_of(placement.prop.solids, [&](const Solid& solid) {
+        const Vec3 reach = solid.size / 2.0f + radius / placement.scale;
+        return glm::all(glm::lessThan(glm::abs(Euler({-solid.pitch, 0, 0}) * (local - solid.centre)), reach));
+    });
+}
 
 bool Blocks(const Placement& placement, Vec3 feet) {
-    const Vec3 waist = glm::inverse(placement.Matrix()) * glm::vec4(feet + kUp, 1);
-    return std::ranges::any_of(placement.prop.solids, [&](const Solid& solid) {
-        const Vec3 reach = solid.size / 2.0f + kBodyRadius / placement.scale;
-        return glm::all(glm::lessThan(glm::abs(Euler({-solid.pitch, 0, 0}) * (waist - solid.centre)), reach));
-    });
+    return Meets(placement, glm::inverse(placement.Matrix()), feet + kUp, kBodyRadius);
 }
 
 }  // namespace
@@ -138,8 +164,9 @@ float Island::UnlitShare(Vec2 at) const {
 }
 
 void Island::CheckMarkers() const {
+    const std::vector<Obstacle> obstacles = Obstacles();
     for (const Marker& marker : markers) {
-        const auto require = [&](bool holds, const char* fault) {
+        const auto require = [&](bool holds, std::string_view fault) {
             if (!holds) throw std::runtime_error(fmt::format("{}/{}/{} {}", name, marker.group, marker.name, fault));
         };
         const Vec2 at = Flat(marker.position);
@@ -148,8 +175,58 @@ void Island::CheckMarkers() const {
         require(
             std::ranges::none_of(placements, [&](const Placement& other) { return Blocks(other, marker.position); }),
             "is inside a prop");
-        require(marker.group != kFishingSpots || Footing(at + Heading(marker.yaw) * kShortCast).y < 0,
-                "does not face water");
+        if (marker.group != kFishingSpots) continue;
+        for (const float turn : {-kTurnLeeway, 0.0f, kTurnLeeway}) {
+            for (int step = 0; step <= kThrowSteps; ++step) {
+                const float share = static_cast<float>(step) / kThrowSteps;
+                const float speed = kBaseThrow + glm::mix(kDrawnThrow.x, kDrawnThrow.y, share);
+                const CastEnd end = Cast(obstacles, marker.position, marker.yaw + turn, speed);
+                require(end.what.empty(),
+                        fmt::format("casts onto {} at ({:.1f}, {:.1f}), thrown at {:.2f} and turned {}°", end.what,
+                                    end.where.x, end.where.z, speed, turn));
+            }
+        }
+    }
+}
+
+std::vector<Island::Obstacle> Island::Obstacles() const {
+    std::vector<Obstacle> obstacles;
+    for (const Placement& placement : placements) {
+        float bound = 0;
+        for (const Solid& solid : placement.prop.solids) {
+            bound = std::max(bound, glm::length(solid.centre) + glm::length(solid.size) / 2);
+        }
+        if (bound > 0) obstacles.push_back({&placement, glm::inverse(placement.Matrix()), bound * placement.scale});
+    }
+    return obstacles;
+}
+
+Island::CastEnd Island::Cast(const std::vector<Obstacle>& obstacles, Vec3 feet, float yaw, float speed) const {
+    const Quat tackle = Euler({0, yaw + kTackleTurn, 0});
+    Vec3 bobber = feet + tackle * kBobberRest;
+    Vec3 velocity = glm::normalize(glm::mix(kUp, tackle * kForward, kThrowLean)) * speed;
+    // Each step is looked at in short pieces, which nothing thinner than a lamp's post slips between.
+    constexpr int kPieces = 4;
+    for (;;) {
+        velocity += kGravity * kPhysicsStep;
+        for (int piece = 0; piece < kPieces; ++piece) {
+            bobber += velocity * (kPhysicsStep / kPieces);
+            const Vec2 at = Flat(bobber);
+            const float footing = Footing(at).y;
+            if (footing >= bobber.y - kBobberRadius) {
+                return {footing > terrain.Height(at) ? "a deck" : "the ground", bobber};
+            }
+            for (const Obstacle& obstacle : obstacles) {
+                const bool isNear =
+                    glm::distance(bobber, obstacle.placement->position) < obstacle.bound + kBobberRadius;
+                if (isNear && Meets(*obstacle.placement, obstacle.toLocal, bobber, kBobberRadius)) {
+                    return {obstacle.placement->prop.name, bobber};
+                }
+            }
+            if (bobber.y - kBobberRadius <= kZonesTop) {
+                return {terrain.Height(at) > -kOpenWaterDepth ? "the shallows" : "", bobber};
+            }
+        }
     }
 }
 

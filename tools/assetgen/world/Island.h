@@ -94,7 +94,8 @@ public:
 
     // 1 away from every light, and less near one.
     float UnlitShare(Vec2 at) const;
-    // Raises an error for a place where nobody can stand, or a fishing spot that does not face water.
+    // Raises an error for a place where nobody can stand, or a fishing spot from which a walker's cast, however
+    // strong, may come down on anything but open water.
     void CheckMarkers() const;
 
     std::string name;
@@ -117,7 +118,22 @@ private:
         float width;
     };
 
+    // A placement with solids, and what the proof of a cast needs of it: its inverse matrix, and how far its solids
+    // reach from its origin.
+    struct Obstacle {
+        const Placement* placement;
+        Mat4 toLocal;
+        float bound;
+    };
+    // Where a walker's cast comes down, and what it meets there other than open water, if anything.
+    struct CastEnd {
+        std::string what;
+        Vec3 where;
+    };
+
     Vec3 Footing(Vec2 at) const;
+    std::vector<Obstacle> Obstacles() const;
+    CastEnd Cast(const std::vector<Obstacle>& obstacles, Vec3 feet, float yaw, float speed) const;
     bool HasRoom(Vec2 at, float radius) const;
     void AddNumberedMarker(const std::string& group, const std::string& stem, Vec2 at, float yaw);
 

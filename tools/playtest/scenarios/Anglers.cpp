@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <span>
 
 #include "game/anglers/AIFishingController.h"
 #include "game/anglers/AIManager.h"
@@ -48,58 +49,60 @@ private:
         Vec3 position;
         double movedAt = 0;
         float labelAlpha = 0;
-        std::string labelText;
         int castsOntoLand = 0;
     };
 
+    // The manager was there before the watch, and so hears of a catch first: the reactions that it makes come just
+    // before the watch hears of the catch that they are to.
     void OnFirstFrame() override {
-        Kivro::StaticBus<Game::Event_AI_CatchBigFish>::Subscribe(this, &AnglerWatch::NoteBigCatch);
+        Kivro::StaticBus<Game::Event_AI_CatchBigFish>::Subscribe(this, &AnglerWatch::JudgeReactions);
     }
 
-    // The others, nearest first, as they stood when the catch was shown. Their labels are read at the frame's end.
-    void NoteBigCatch(const Game::Event_AI_CatchBigFish& event) {
+    // Each big catch makes the two or three others nearest to its angler exclaim, and nobody else, and each of them
+    // shows it. A label that already showed that exclamation shows it again from the start, which looks the same, so
+    // the reactions are heard rather than read.
+    void JudgeReactions(const Game::Event_AI_CatchBigFish& event) {
+        std::vector<Ref<AINavmesh>> reactors = std::exchange(_heard, {});
         if (!event.Ai) return;
+        ++bigCatches;
         const Vec3 catcher = event.Ai->Position();
         std::vector<Ref<AINavmesh>> others;
         for (const Ref<AINavmesh>& angler : GetComponent<Game::AIManager>()->Anglers()) {
-            if (angler && &angler->GetTransform() != event.Ai.Get()) others.push_back(angler);
+            if (!angler || &angler->GetTransform() == event.Ai.Get()) continue;
+            others.push_back(angler);
+            // One that came in this frame is not listened to yet. It has shown no exclamation before, so one that
+            // shows is its reaction.
+            if (!_notes.contains(angler->GetObject().InstanceId()) && IsExclaiming(*angler)) reactors.push_back(angler);
         }
         std::ranges::sort(
             others, {}, [&](const auto& angler) { return glm::distance(angler->GetTransform().Position(), catcher); });
-        _bystanders.push_back(std::move(others));
-    }
 
-    // Each big catch makes the two or three others nearest to its angler exclaim, and nobody else.
-    void JudgeReactions() {
-        for (std::vector<Ref<AINavmesh>>& others : std::exchange(_bystanders, {})) {
-            std::erase_if(others, [](const auto& angler) { return !angler; });
-            size_t reacting = 0;
-            bool nearestFirst = true;
-            for (size_t rank = 0; rank < others.size(); ++rank) {
-                if (!HasJustExclaimed(*others[rank])) continue;
-                nearestFirst = nearestFirst && rank == reacting;
-                ++reacting;
-            }
-            ++bigCatches;
-            const bool isCountRight =
-                reacting >= std::min<size_t>(2, others.size()) && reacting <= std::min<size_t>(3, others.size());
-            if ((!isCountRight || !nearestFirst) && wrongReaction.empty()) {
-                wrongReaction = fmt::format("{} of {} others reacted to a big catch, {}", reacting, others.size(),
-                                            nearestFirst ? "the nearest" : "not the nearest");
-            }
+        const auto nearest = std::span(others).first(std::min(reactors.size(), others.size()));
+        const bool nearestFirst = std::ranges::all_of(
+            reactors, [&](const auto& reactor) { return std::ranges::count(nearest, reactor) == 1; });
+        const bool isCountRight = reactors.size() >= std::min<size_t>(2, others.size()) &&
+                                  reactors.size() <= std::min<size_t>(3, others.size());
+        if (!isCountRight || !nearestFirst) {
+            Fault(fmt::format("{} of {} others reacted to a big catch, {}", reactors.size(), others.size(),
+                              nearestFirst ? "the nearest" : "not the nearest"));
+        }
+        if (!std::ranges::all_of(reactors, [](const auto& reactor) { return IsExclaiming(*reactor); })) {
+            Fault("one who reacted showed no exclamation");
         }
     }
 
-    // Its label has begun to show a sentence, since the frame before.
-    bool HasJustExclaimed(const AINavmesh& angler) {
+    static bool IsExclaiming(const AINavmesh& angler) {
         const host::WorldText& label = *angler.GetComponentInChildren<host::WorldText>();
-        const Notes& before = _notes[angler.GetObject().InstanceId()];
-        const bool isExclaiming = label.GetText().find(' ') != std::string::npos && label.GetColor().a >= 1;
-        return isExclaiming && !(before.labelText == label.GetText() && before.labelAlpha >= 1);
+        return label.GetText().find(' ') != std::string::npos && label.GetColor().a >= 1;
+    }
+
+    void Fault(std::string fault) {
+        if (wrongReaction.empty()) wrongReaction = std::move(fault);
     }
 
     void OnLateFrame() override {
-        JudgeReactions();
+        if (!_heard.empty()) Fault(fmt::format("{} reacted to no big catch", _heard.size()));
+        _heard.clear();
         departures += static_cast<int>(std::erase_if(_notes, [](const auto& entry) { return !entry.second.angler; }));
         for (const Ref<AINavmesh>& angler : GetComponent<Game::AIManager>()->Anglers()) {
             if (!angler) continue;
@@ -119,6 +122,11 @@ private:
             notes.castsOntoLand = isInWater ? 0 : notes.castsOntoLand + 1;
             mostCastsOntoLand = std::max(mostCastsOntoLand, notes.castsOntoLand);
         });
+        angler.eventReaction.Add(*this, [this, reactor = Ref<AINavmesh>(angler)] {
+            _heard.push_back(reactor);
+            ++reactions;
+            lastReactor = reactor;
+        });
     }
 
     void WatchFeet(const AINavmesh& angler, Notes& notes) {
@@ -130,19 +138,14 @@ private:
         longestStuck = std::max(longestStuck, host::Time::Now() - notes.movedAt);
     }
 
+    // A remark is one word, and an exclamation, which is heard as such, a sentence.
     void WatchLabel(AINavmesh& angler, Notes& notes) {
         const host::WorldText& label = *angler.GetComponentInChildren<host::WorldText>();
-        notes.labelText = label.GetText();
         if (std::exchange(notes.labelAlpha, label.GetColor().a) >= label.GetColor().a) return;
-        // A remark is one word, and an exclamation a sentence.
-        if (label.GetText().find(' ') != std::string::npos) {
-            ++reactions;
-            lastReactor = angler;
-        } else {
-            ++remarks;
-            kindsThatCaught.insert(angler.type());
-            lastCatcher = angler;
-        }
+        if (label.GetText().find(' ') != std::string::npos) return;
+        ++remarks;
+        kindsThatCaught.insert(angler.type());
+        lastCatcher = angler;
     }
 
     void WatchLine(const AINavmesh& angler) {
@@ -154,7 +157,8 @@ private:
     }
 
     std::map<int, Notes> _notes;
-    std::vector<std::vector<Ref<AINavmesh>>> _bystanders;
+    // Reactions heard since the last big catch.
+    std::vector<Ref<AINavmesh>> _heard;
 };
 
 // Ten minutes on the pier: strolling, casting now and then, and watching the others.
