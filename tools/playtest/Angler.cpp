@@ -36,19 +36,23 @@ T& Gauge(std::string_view path) {
 Angler::Angler(Playtest& game) : _game(game), _player(Scene::Find<Game::Player>()) {}
 
 // A fish landed goes into the bag. It is not always in the hands: the coins of a mission step that the catch ends put
-// it away as they come.
+// it away as they come. A fish won stays owed until it is bagged, a frame later when its landing was cut short, so an
+// earlier catch's is waited for before the bag is counted, and this one's after.
 Game::CaughtFish Angler::CatchFish(float force) {
     constexpr int kMostCasts = 8;
-    const auto& bag = Game::DataFishing::fishCought();
-    const size_t before = bag.size();
+    const auto waitForBagging = [this] {
+        _game.WaitUntil("the fish won to be bagged", [] { return !Game::DataFishing::fishOwed(); });
+    };
+    waitForBagging();
+    const size_t before = Game::DataFishing::fishCought().size();
     for (int cast = 0; cast < kMostCasts; ++cast) {
         TakeRod();
         Playtest::Expect(Cast(force), "the bobber to land in water");
         WaitForBite();
         Reel();
         WaitForOutcome();
-        _game.RunFrame();  // A landing cut short bags its fish a frame later.
-        if (bag.size() > before) return bag.back();
+        waitForBagging();
+        if (Game::DataFishing::fishCought().size() > before) return Game::DataFishing::fishCought().back();
     }
     throw Error("no fish was landed in {} casts", kMostCasts);
 }

@@ -95,23 +95,24 @@ TEST_F(AnglersTest, EveryThrowFromEveryWalkersSpotComesDownInWater) {
         const Vec2 range = AutoFishingLoop::kCastForce;
         const float force = range.x + (range.y - range.x) * static_cast<float>(step) / (kThrows - 1);
         std::vector<Ref<AINavmesh>> throwers;
-        int landings = 0;
+        // One that came down on land casts again a few seconds later, and is counted once.
+        std::set<const AINavmesh*> landed;
         for (const Ref<WaypointMap>& map : Scene::FindAll<WaypointMap>()) {
             for (const Ref<Transform>& spot : map->fishingPos) {
                 AINavmesh& angler = Create(AIType::Smart, *spot);
                 FishingRodTarget& bobber = angler.aiFishing()->Bobber();
-                bobber.firstContact.Add(angler, [&, spot](bool isInWater, auto) {
+                bobber.firstContact.Add(angler, [&, spot, thrower = &angler](bool isInWater, auto) {
                     const Vec3 at = bobber.GetTransform().Position();
                     EXPECT_TRUE(isInWater)
                         << spot->GetObject().Path() << " thrown at " << force << " lands at " << at.x << ", " << at.z;
-                    ++landings;
+                    landed.insert(thrower);
                 });
                 angler.aiFishing()->FishingInit();
                 angler.aiFishing()->CastRod(force);
                 throwers.emplace_back(angler);
             }
         }
-        EXPECT_TRUE(RunUntil([&] { return landings == std::ssize(throwers); }, 10)) << "thrown at " << force;
+        EXPECT_TRUE(RunUntil([&] { return landed.size() == throwers.size(); }, 10)) << "thrown at " << force;
         for (const Ref<AINavmesh>& angler : throwers) angler->GetObject().DestroyNow();
     }
 }

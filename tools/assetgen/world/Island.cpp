@@ -27,8 +27,8 @@ constexpr float kPhysicsStep = 0.02f;
 constexpr Vec3 kGravity{0, -9.81f, 0};
 // The top of the sea's fishing zones, just above the surface.
 constexpr float kZonesTop = 0.02f;
-// The proof tries throws from the weakest to the strongest in so many steps, each turned this far either way as well,
-// for a walker who stands not quite square.
+// The proof tries throws from the weakest to the strongest in so many steps, each turned this far either way as well:
+// a walker faces its spot's way but may stop a little off it, and a spot should pass with room to spare.
 constexpr int kThrowSteps = 20;
 constexpr float kTurnLeeway = 3;
 // A float on the sea, clear of the shallows at a beach's foot.
@@ -181,9 +181,9 @@ void Island::CheckMarkers() const {
                 const float share = static_cast<float>(step) / kThrowSteps;
                 const float speed = kBaseThrow + glm::mix(kDrawnThrow.x, kDrawnThrow.y, share);
                 const CastEnd end = Cast(obstacles, marker.position, marker.yaw + turn, speed);
-                require(end.what.empty(),
-                        fmt::format("casts onto {} at ({:.1f}, {:.1f}), thrown at {:.2f} and turned {}°", end.what,
-                                    end.where.x, end.where.z, speed, turn));
+                if (end.what.empty()) continue;
+                require(false, fmt::format("casts onto {} at ({:.1f}, {:.1f}), thrown at {:.2f} and turned {}°",
+                                           end.what, end.where.x, end.where.z, speed, turn));
             }
         }
     }

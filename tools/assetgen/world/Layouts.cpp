@@ -166,7 +166,7 @@ void MarkHarbour(Island& island) {
     island.AddFishingSpot({11, 39}, 0);
     island.AddFishingSpot({18.6f, 37}, 90);
     island.AddFishingSpot({15.3f, 26}, 90);
-    island.AddFishingSpot({15.3f, 20.5f}, 90);
+    island.AddFishingSpot({15.3f, 23}, 90);
     island.AddFishingSpot({15.3f, 15}, 90);
     island.AddFishingSpot({47.2f, 5}, -90);
     for (Vec2 near : {Vec2(-8, 6), Vec2(-6, 34), Vec2(36, -8), Vec2(66, -26), Vec2(30, -66), Vec2(-14, -67),

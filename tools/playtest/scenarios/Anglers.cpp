@@ -74,7 +74,8 @@ private:
             // shows is its reaction.
             if (!_notes.contains(angler->GetObject().InstanceId()) && IsExclaiming(*angler)) reactors.push_back(angler);
         }
-        std::ranges::sort(
+        // In the manager's order where two stand as far off, as it chooses.
+        std::ranges::stable_sort(
             others, {}, [&](const auto& angler) { return glm::distance(angler->GetTransform().Position(), catcher); });
 
         const auto nearest = std::span(others).first(std::min(reactors.size(), others.size()));
